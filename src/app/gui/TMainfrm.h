@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// The launcher's main window.
+class TMainfrm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TMainfrm(QWidget *parent = nullptr);
+};

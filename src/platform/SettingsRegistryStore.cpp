@@ -1,0 +1,111 @@
+#include "platform/SettingsRegistryStore.h"
+
+#include "platform/AppError.h"
+
+namespace {
+
+QString describe(const QString &keyPath, const QString &name)
+{
+    return keyPath + QLatin1Char('\\') + name;
+}
+
+// QSettings names a key's unnamed value "Default".
+QString valueKey(const QString &group, const QString &name)
+{
+    const QString leaf = name.isEmpty() ? QStringLiteral("Default") : name;
+    return group.isEmpty() ? leaf : group + QLatin1Char('/') + leaf;
+}
+
+} // namespace
+
+SettingsRegistryStore::SettingsRegistryStore(const QString &folder)
+    : m_folder(folder)
+{
+}
+
+SettingsRegistryStore::Location SettingsRegistryStore::open(RegistryRoot root, const QString &keyPath) const
+{
+    const QStringList parts = keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    const bool usable = parts.size() >= 3 && parts.first().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0;
+#ifndef Q_OS_WIN
+    // Only Windows has a machine-wide registry root.
+    if (root == RegistryRoot::LocalMachine)
+        throw EJclRegistryError(QStringLiteral("Unable to open key \"HKEY_LOCAL_MACHINE\\%1\"").arg(keyPath));
+#endif
+    if (!usable)
+        throw EJclRegistryError(QStringLiteral("Unable to open key \"%1\"").arg(keyPath));
+
+    const QSettings::Scope scope = root == RegistryRoot::LocalMachine ? QSettings::SystemScope : QSettings::UserScope;
+    Location loc;
+    if (m_folder.isEmpty()) {
+        loc.settings = std::make_unique<QSettings>(QSettings::NativeFormat, scope, parts[1], parts[2]);
+    } else {
+        loc.settings = std::make_unique<QSettings>(m_folder + QLatin1Char('/') + parts[1] + QLatin1Char('/')
+                                                       + parts[2] + QStringLiteral(".conf"),
+                                                   QSettings::IniFormat);
+    }
+    loc.group = parts.mid(3).join(QLatin1Char('/'));
+    return loc;
+}
+
+QVariant SettingsRegistryStore::read(RegistryRoot root, const QString &keyPath, const QString &name) const
+{
+    Location loc = open(root, keyPath);
+    const QVariant value = loc.settings->value(valueKey(loc.group, name));
+    if (!value.isValid())
+        throw EJclRegistryError(QStringLiteral("Unable to read value \"%1\"").arg(describe(keyPath, name)));
+    return value;
+}
+
+int SettingsRegistryStore::readInteger(RegistryRoot root, const QString &keyPath, const QString &name)
+{
+    const QVariant value = read(root, keyPath, name);
+    bool ok = false;
+    int result = 0;
+    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::UInt
+        || value.typeId() == QMetaType::LongLong) {
+        result = value.toInt(&ok);
+    } else if (value.typeId() == QMetaType::QString) {
+        result = value.toString().trimmed().toInt(&ok);
+    }
+    if (!ok)
+        throw EJclRegistryError(QStringLiteral("Value \"%1\" is not a number").arg(describe(keyPath, name)));
+    return result;
+}
+
+QString SettingsRegistryStore::readString(RegistryRoot root, const QString &keyPath, const QString &name)
+{
+    const QVariant value = read(root, keyPath, name);
+    if (value.typeId() == QMetaType::QStringList || !value.canConvert<QString>())
+        throw EJclRegistryError(QStringLiteral("Value \"%1\" is not a string").arg(describe(keyPath, name)));
+    return value.toString();
+}
+
+void SettingsRegistryStore::write(RegistryRoot root, const QString &keyPath, const QString &name,
+                                  const QVariant &value)
+{
+    Location loc = open(root, keyPath);
+    loc.settings->setValue(valueKey(loc.group, name), value);
+    loc.settings->sync();
+    if (loc.settings->status() != QSettings::NoError)
+        throw EJclRegistryError(QStringLiteral("Unable to write value \"%1\"").arg(describe(keyPath, name)));
+}
+
+void SettingsRegistryStore::writeInteger(RegistryRoot root, const QString &keyPath, const QString &name, int value)
+{
+    write(root, keyPath, name, value);
+}
+
+void SettingsRegistryStore::writeString(RegistryRoot root, const QString &keyPath, const QString &name,
+                                        const QString &value)
+{
+    write(root, keyPath, name, value);
+}
+
+void SettingsRegistryStore::writeKeyDefault(RegistryRoot root, const QString &keyPath, const QString &value)
+{
+    try {
+        write(root, keyPath, QString(), value);
+    } catch (const EJclRegistryError &) {
+    }
+}

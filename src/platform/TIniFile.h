@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// An INI file changed in place: every read and write goes to the file, and
+// a write touches only the one key's line, so comments, spacing and every
+// other line stay exactly as they were.
+class TIniFile
+{
+public:
+    struct Change
+    {
+        QByteArray section;
+        QByteArray key;
+        QByteArray value;
+    };
+
+    explicit TIniFile(const QString &fileName);
+
+    const QString &fileName() const { return m_fileName; }
+
+    // The trimmed value, at most 2047 bytes, or def.
+    QByteArray readString(QByteArrayView section, QByteArrayView key, const QByteArray &def) const;
+    int readInteger(QByteArrayView section, QByteArrayView key, int def) const;
+
+    // Throws EIniFileError "Unable to write to <file>" on failure.
+    void writeString(QByteArrayView section, QByteArrayView key, QByteArrayView value);
+    void writeInteger(QByteArrayView section, QByteArrayView key, int value);
+    // Many keys in one read and one write, with the same result as one
+    // writeString per change in the given order.
+    void writeStrings(const QList<Change> &changes);
+
+    static QByteArray applyChanges(const QByteArray &original, const QList<Change> &changes);
+
+private:
+    QString m_fileName;
+};

@@ -1,0 +1,186 @@
+#include "common/TestSupport.h"
+#include "platform/AppError.h"
+#include "platform/TIniFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+using Changes = QList<TIniFile::Change>;
+Q_DECLARE_METATYPE(Changes)
+
+class TestIniFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void write_data();
+    void write();
+    void batchEqualsOneWriteEach();
+    void read_data();
+    void read();
+    void failedWrites_data();
+    void failedWrites();
+    void fullDiskLeavesOldFileWhole();
+};
+
+void TestIniFile::write_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<Changes>("changes");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray cat = ";header\r\n;\r\n\r\n[a]\r\n  compatibility = 21   \r\nlongname=A\r\n\r\n\r\n"
+                           "[b]\r\nlongname=B\r\n//stray\r\n\r\n";
+    QTest::newRow("changes only the key's line")
+        << cat << Changes{{"A", "COMPATIBILITY", "19"}}
+        << QByteArray(";header\r\n;\r\n\r\n[a]\r\nCOMPATIBILITY=19\r\nlongname=A\r\n\r\n\r\n"
+                      "[b]\r\nlongname=B\r\n//stray\r\n\r\n");
+    QTest::newRow("new key after the section's last key")
+        << cat << Changes{{"b", "compatibility", "5"}}
+        << QByteArray(";header\r\n;\r\n\r\n[a]\r\n  compatibility = 21   \r\nlongname=A\r\n\r\n\r\n"
+                      "[b]\r\nlongname=B\r\ncompatibility=5\r\n//stray\r\n\r\n");
+    QTest::newRow("new section at the end")
+        << cat << Changes{{"c", "k", "v"}}
+        << cat + "[c]\r\nk=v\r\n";
+    QTest::newRow("LF file stays LF")
+        << QByteArray("# scummvm\n[scummvm]\nversioninfo=2.7.0\n")
+        << Changes{{"scummvm", "savepath", "/s/"}}
+        << QByteArray("# scummvm\n[scummvm]\nversioninfo=2.7.0\nsavepath=/s/\n");
+    QTest::newRow("no final line end")
+        << QByteArray("[s]\r\nk=1") << Changes{{"t", "k", "2"}} << QByteArray("[s]\r\nk=1\r\n[t]\r\nk=2\r\n");
+    QTest::newRow("empty file") << QByteArray() << Changes{{"s", "k", "v"}} << QByteArray("[s]\r\nk=v\r\n");
+    QTest::newRow("first of a repeated section")
+        << QByteArray("[s]\r\nk=1\r\n[s]\r\nk=2\r\n") << Changes{{"s", "k", "3"}, {"s", "j", "4"}}
+        << QByteArray("[s]\r\nk=3\r\nj=4\r\n[s]\r\nk=2\r\n");
+    QTest::newRow("comment is no key")
+        << QByteArray("[s]\r\n;k=1\r\n") << Changes{{"s", "k", "2"}} << QByteArray("[s]\r\nk=2\r\n;k=1\r\n");
+    QTest::newRow("byte-order mark kept")
+        << QByteArray("\xEF\xBB\xBF[s]\r\nk=1\r\n") << Changes{{"s", "k", "2"}}
+        << QByteArray("\xEF\xBB\xBF[s]\r\nk=2\r\n");
+    QTest::newRow("other bytes untouched")
+        << QByteArray("[s]\r\nk=1\r\nname=Caf\xE9\0x\rz\n", 24) << Changes{{"s", "k", "2"}}
+        << QByteArray("[s]\r\nk=2\r\nname=Caf\xE9\0x\rz\n", 24);
+    QTest::newRow("same key twice in a batch")
+        << QByteArray("[s]\r\n") << Changes{{"s", "k", "1"}, {"S", "K", "2"}} << QByteArray("[s]\r\nK=2\r\n");
+    QTest::newRow("line break in value stays one line")
+        << QByteArray("[s]\r\n") << Changes{{"s", "k", "1\r\n[x]"}} << QByteArray("[s]\r\nk=1  [x]\r\n");
+}
+
+void TestIniFile::write()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(Changes, changes);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.ini");
+    writeFile(path, original);
+    TIniFile ini(path);
+    if (changes.size() == 1)
+        ini.writeString(changes[0].section, changes[0].key, changes[0].value);
+    else
+        ini.writeStrings(changes);
+    QCOMPARE(readFile(path), expected);
+}
+
+void TestIniFile::batchEqualsOneWriteEach()
+{
+    QByteArray original = ";c\r\n";
+    for (int i = 0; i < 50; ++i)
+        original += "[g" + QByteArray::number(i) + "]\r\nlongname=x\r\n" + (i % 3 ? "compatibility=1 \r\n" : "")
+            + "\r\n";
+    Changes changes;
+    for (int i = 60; i >= 0; i -= 2)
+        changes.append({"G" + QByteArray::number(i), "Compatibility", QByteArray::number(i % 22)});
+
+    QTemporaryDir dir;
+    const QString one = dir.filePath("one.ini");
+    const QString batch = dir.filePath("batch.ini");
+    writeFile(one, original);
+    writeFile(batch, original);
+    TIniFile single(one);
+    for (const TIniFile::Change &c : changes)
+        single.writeString(c.section, c.key, c.value);
+    TIniFile(batch).writeStrings(changes);
+    QCOMPARE(readFile(batch), readFile(one));
+}
+
+void TestIniFile::read_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("trimmed") << QByteArray("[s]\r\n k = 10   \r\n") << QByteArray("K") << QByteArray("10");
+    QTest::newRow("missing") << QByteArray("[s]\r\n") << QByteArray("k") << QByteArray("def");
+    QTest::newRow("first section only") << QByteArray("[s]\r\n[s]\r\nk=2\r\n") << QByteArray("k") << QByteArray("def");
+    QTest::newRow("at most 2047 bytes") << "[s]\r\nk=" + QByteArray(3000, 'x') << QByteArray("k")
+                                        << QByteArray(2047, 'x');
+}
+
+void TestIniFile::read()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.ini");
+    writeFile(path, text);
+    QCOMPARE(TIniFile(path).readString("s", key, "def"), expected);
+    QCOMPARE(TIniFile(dir.filePath("none.ini")).readString("s", key, "def"), QByteArray("def"));
+}
+
+void TestIniFile::failedWrites_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("folder where the file should be") << "folder";
+    QTest::newRow("missing parent folder") << "gone/f.ini";
+}
+
+void TestIniFile::failedWrites()
+{
+    QFETCH(QString, relative);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("folder");
+    const QString path = dir.filePath(relative);
+    try {
+        TIniFile(path).writeString("s", "k", "v");
+        QFAIL("write reported success");
+    } catch (const EIniFileError &e) {
+        QCOMPARE(e.message(), QStringLiteral("Unable to write to %1").arg(path));
+    }
+}
+
+void TestIniFile::fullDiskLeavesOldFileWhole()
+{
+    // A file-size limit stands in for a full disk, and works for root too.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ScummVM.ini");
+    const QByteArray original = "[scummvm]\r\nsavepath=/old/\r\n";
+    writeFile(path, original);
+
+    rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+    bool threw = false;
+    try {
+        TIniFile(path).writeString("scummvm", "savepath", QByteArray(200, 'x'));
+    } catch (const EIniFileError &) {
+        threw = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    QVERIFY(threw);
+    QCOMPARE(readFile(path), original);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"ScummVM.ini"});
+}
+
+QTEST_GUILESS_MAIN(TestIniFile)
+#include "TestIniFile.moc"

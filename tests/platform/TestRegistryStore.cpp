@@ -1,0 +1,101 @@
+#include "platform/AppError.h"
+#include "platform/SettingsRegistryStore.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString Key = QStringLiteral("Software\\Ravolt\\ScummVM");
+}
+
+class TestRegistryStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void missingValuesFail_data();
+    void missingValuesFail();
+    void valuesRoundTrip();
+    void writeIsOnDiskAtOnce();
+    void keyDefaults();
+    void realLocationIsUnderTheConfigFolder();
+};
+
+void TestRegistryStore::missingValuesFail_data()
+{
+    QTest::addColumn<QString>("stored"); // "" for nothing stored
+    QTest::addColumn<bool>("asInteger");
+    QTest::addColumn<bool>("localMachine");
+    QTest::newRow("integer never written") << QString() << true << false;
+    QTest::newRow("string never written") << QString() << false << false;
+    QTest::newRow("integer of a word") << "Tahoma" << true << false;
+    QTest::newRow("local machine root") << "1" << true << true;
+}
+
+void TestRegistryStore::missingValuesFail()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, asInteger);
+    QFETCH(bool, localMachine);
+    QTemporaryDir dir;
+    SettingsRegistryStore store(dir.path());
+    if (!stored.isEmpty())
+        store.writeString(RegistryRoot::CurrentUser, Key, "value", stored);
+    const RegistryRoot root = localMachine ? RegistryRoot::LocalMachine : RegistryRoot::CurrentUser;
+    if (asInteger)
+        QVERIFY_THROWS_EXCEPTION(EJclRegistryError, store.readInteger(root, Key, "value"));
+    else
+        QVERIFY_THROWS_EXCEPTION(EJclRegistryError, store.readString(root, Key, "value"));
+}
+
+void TestRegistryStore::valuesRoundTrip()
+{
+    QTemporaryDir dir;
+    SettingsRegistryStore store(dir.path());
+    store.writeInteger(RegistryRoot::CurrentUser, Key, "splashscreen", 1);
+    store.writeString(RegistryRoot::CurrentUser, Key, "font", "Lucida Console");
+    store.writeString(RegistryRoot::CurrentUser, Key, "number", " 42 ");
+    store.writeString(RegistryRoot::CurrentUser, Key, "inipath", "/home/a b/\xC3\xA9");
+    QCOMPARE(store.readInteger(RegistryRoot::CurrentUser, Key, "splashscreen"), 1);
+    QCOMPARE(store.readString(RegistryRoot::CurrentUser, Key, "font"), "Lucida Console");
+    QCOMPARE(store.readInteger(RegistryRoot::CurrentUser, Key, "number"), 42);
+    QCOMPARE(store.readString(RegistryRoot::CurrentUser, Key, "inipath"), QString::fromUtf8("/home/a b/\xC3\xA9"));
+}
+
+void TestRegistryStore::writeIsOnDiskAtOnce()
+{
+    QTemporaryDir dir;
+    SettingsRegistryStore writer(dir.path());
+    writer.writeInteger(RegistryRoot::CurrentUser, Key, "closeonrun", 0);
+    QVERIFY(QFile::exists(dir.filePath("Ravolt/ScummVM.conf")));
+    SettingsRegistryStore reader(dir.path());
+    QCOMPARE(reader.readInteger(RegistryRoot::CurrentUser, Key, "closeonrun"), 0);
+}
+
+void TestRegistryStore::keyDefaults()
+{
+    QTemporaryDir dir;
+    SettingsRegistryStore store(dir.path());
+    store.writeKeyDefault(RegistryRoot::CurrentUser, Key, "0");
+    store.writeKeyDefault(RegistryRoot::CurrentUser, Key + "\\Filters", "0");
+    store.writeKeyDefault(RegistryRoot::LocalMachine, Key, "0"); // ignored
+    QCOMPARE(store.readString(RegistryRoot::CurrentUser, Key, QString()), "0");
+    QCOMPARE(store.readString(RegistryRoot::CurrentUser, Key + "\\Filters", QString()), "0");
+    QVERIFY_THROWS_EXCEPTION(EJclRegistryError, store.readString(RegistryRoot::CurrentUser, Key, "Filters"));
+}
+
+void TestRegistryStore::realLocationIsUnderTheConfigFolder()
+{
+    // The test runner points the configuration folder at a folder of its own.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QVERIFY(config.startsWith(qEnvironmentVariable("HOME")));
+    QFile::remove(config + "/Ravolt/ScummVM.conf");
+    SettingsRegistryStore store;
+    store.writeInteger(RegistryRoot::CurrentUser, Key, "minimizeonrun", 1);
+    QVERIFY(QFile::exists(config + "/Ravolt/ScummVM.conf"));
+}
+
+QTEST_GUILESS_MAIN(TestRegistryStore)
+#include "TestRegistryStore.moc"
