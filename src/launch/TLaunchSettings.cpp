@@ -1,0 +1,52 @@
+#include "launch/TLaunchSettings.h"
+
+int TLaunchSettings::clamp(int v, int low, int high)
+{
+    return v < low ? low : (v > high ? high : v);
+}
+
+int TLaunchSettings::indexIn(int index, int count)
+{
+    return index >= 0 && index < count ? index : -1;
+}
+
+void TLaunchSettings::setMusicVolume(int v) { MusicVolume = clamp(v, 0, 255); }
+void TLaunchSettings::setSfxVolume(int v) { SfxVolume = clamp(v, 0, 255); }
+void TLaunchSettings::setSpeechVolume(int v) { SpeechVolume = clamp(v, 0, 255); }
+void TLaunchSettings::setMusicTempo(int v) { MusicTempo = clamp(v, 50, 200); }
+void TLaunchSettings::setTalkSpeed(int v) { TalkSpeed = clamp(v, 0, 100); }
+void TLaunchSettings::setDebugLevel(int v) { DebugLevel = clamp(v, 0, 10); }
+
+void TLaunchSettings::setGraphicsFilter(int index) { GraphicsFilter = indexIn(index, GraphicsFilterCount); }
+void TLaunchSettings::setSoundMode(int index) { SoundMode = indexIn(index, SoundModeCount); }
+void TLaunchSettings::setPlatform(int index) { Platform = indexIn(index, PlatformCount); }
+void TLaunchSettings::setJoystick(int index) { Joystick = indexIn(index, JoystickCount); }
+void TLaunchSettings::setLanguage(int index, int listLength) { Language = indexIn(index, listLength); }
+void TLaunchSettings::setCdDrive(int index, int driveCount) { CdDrive = indexIn(index, driveCount); }
+
+void TLaunchSettings::setLoadGame(int index, const QString &itemText)
+{
+    LoadGame = index < 0 ? -1 : index;
+    LoadGameText = LoadGame < 0 ? QString() : itemText;
+}
+
+void TLaunchSettings::clearAll()
+{
+    CdDrive = -1;
+    GraphicsFilter = -1;
+    SoundMode = 0;
+    Language = -1;
+    Joystick = -1;
+    Platform = -1;
+    BootParam.clear();
+    OtherOptions.clear();
+    LoadGame = -1;
+    LoadGameText.clear();
+    GamePath.clear();
+    SpeechVolume = 192;
+    MusicVolume = 192;
+    SfxVolume = 192;
+    MusicTempo = 100;
+    TalkSpeed = 60;
+    DebugLevel = 0;
+}

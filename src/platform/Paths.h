@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Where the launcher's files and ScummVM's files live on this system.
+namespace Paths {
+
+// The folder of the launcher's executable, with a trailing separator.
+QString launcherFolder();
+// Tests put the launcher's folder somewhere of their own.
+void setLauncherFolder(const QString &folder);
+// The launcher's folder followed by a file name.
+QString launcherFile(const QString &name);
+
+// Joins a folder and a name with the platform's separator, as given (a
+// folder that already ends in one gives a doubled separator).
+QString join(const QString &folder, const QString &name);
+
+// The folder that holds ScummVM's configuration when no other is set:
+// the Windows folder on Windows, ScummVM's own configuration folder
+// ($XDG_CONFIG_HOME/scummvm) elsewhere.
+QString systemConfigFolder();
+// The name of ScummVM's configuration file in that folder.
+QString scummvmIniFileName();
+// ScummVM's default folder for saved games, with a trailing separator.
+QString defaultSaveFolder();
+// The user's desktop folder.
+QString desktopFolder();
+
+} // namespace Paths

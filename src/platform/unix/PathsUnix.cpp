@@ -1,0 +1,71 @@
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace Paths {
+
+namespace {
+QString g_launcherFolder;
+
+QString withSeparator(QString folder)
+{
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+} // namespace
+
+QString launcherFolder()
+{
+    if (g_launcherFolder.isEmpty())
+        g_launcherFolder = withSeparator(QCoreApplication::applicationDirPath());
+    return g_launcherFolder;
+}
+
+void setLauncherFolder(const QString &folder)
+{
+    g_launcherFolder = folder.isEmpty() ? QString() : withSeparator(folder);
+}
+
+QString launcherFile(const QString &name)
+{
+    return launcherFolder() + name;
+}
+
+QString join(const QString &folder, const QString &name)
+{
+    return folder + QLatin1Char('/') + name;
+}
+
+QString systemConfigFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/scummvm");
+}
+
+QString scummvmIniFileName()
+{
+    return QStringLiteral("scummvm.ini");
+}
+
+QString defaultSaveFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/scummvm/saves/");
+}
+
+QString desktopFolder()
+{
+    // xdg-user-dir knows a desktop folder the user renamed or moved.
+    QProcess p;
+    p.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("DESKTOP")});
+    if (p.waitForFinished(2000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
+        const QString dir = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+        if (!dir.isEmpty() && dir != QDir::homePath())
+            return dir;
+    }
+    return QDir::homePath() + QStringLiteral("/Desktop");
+}
+
+} // namespace Paths
