@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Every message box of the launcher goes through here, so that tests can
+// read what was shown and give the answer a person would.
+namespace MessageBoxes {
+
+enum class Kind {
+    Information, // input checks: information icon, application title
+    Plain,       // a plain box with the application title
+    Error,       // the application's standard error box
+    Confirmation // question icon, title "Confirm"
+};
+
+struct Shown
+{
+    Kind kind;
+    QString text;
+    QStringList buttonCaptions;
+};
+
+// The answer a test gives: the result the box would return.
+using Handler = std::function<int(const Shown &)>;
+
+// Installs a handler in place of real boxes (nullptr puts them back).
+void setTestHandler(Handler handler);
+
+// "ScummVM Ravolt": the caption of plain and information boxes.
+QString applicationTitle();
+
+void information(QWidget *parent, const QString &text);
+void plain(QWidget *parent, const QString &text);
+void error(QWidget *parent, const QString &text);
+// A confirmation with the standard buttons OK and Cancel relabelled by
+// captions in their order; 1 for the first button, 2 for the second and
+// for closing the box without a button.
+int confirm(QWidget *parent, const QString &text, const QStringList &captions);
+
+} // namespace MessageBoxes

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace Catalogue {
+
+// ScummVMRavolt.ini in the launcher's folder.
+QString catalogueFileName();
+
+} // namespace Catalogue
