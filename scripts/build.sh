@@ -8,4 +8,5 @@ shift || true
 if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi
-cmake --build "$dir" --parallel "${RAVOLT_JOBS:-$(nproc)}"
+# RAVOLT_TARGETS names one target to build instead of all.
+cmake --build "$dir" --parallel "${RAVOLT_JOBS:-$(nproc)}" ${RAVOLT_TARGETS:+--target "$RAVOLT_TARGETS"}

@@ -6,10 +6,10 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 bash scripts/install-deps.sh
-CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DRAVOLT_FUZZ=ON -DRAVOLT_TESTS=OFF -DRAVOLT_BENCHMARKS=OFF
+CC=clang CXX=clang++ RAVOLT_TARGETS=fuzz bash scripts/build.sh build-fuzz -DRAVOLT_FUZZ=ON -DRAVOLT_TESTS=OFF -DRAVOLT_BENCHMARKS=OFF
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    mapfile -t targets < <(cd build-fuzz/fuzz && ls fuzz_* | grep -v '\.')
+    mapfile -t targets < <(find build-fuzz/fuzz -maxdepth 1 -type f -executable -name 'fuzz_*' -printf '%f\n' | sort)
 fi
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
