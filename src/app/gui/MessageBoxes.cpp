@@ -28,24 +28,43 @@ int show(QWidget *parent, Kind kind, const QString &text, const QStringList &cap
         box.setIcon(QMessageBox::Critical);
         box.setWindowTitle(applicationTitle());
         break;
-    case Kind::Confirmation: {
-        box.setIcon(QMessageBox::Question);
-        box.setWindowTitle(QStringLiteral("Confirm"));
-        QPushButton *ok = box.addButton(QMessageBox::Ok);
-        QPushButton *cancel = box.addButton(QMessageBox::Cancel);
-        if (captions.size() > 0)
-            ok->setText(captions[0]);
-        if (captions.size() > 1)
-            cancel->setText(captions[1]);
-        box.setEscapeButton(cancel);
-        box.exec();
-        return box.clickedButton() == ok ? 1 : 2;
-    }
+    case Kind::Confirmation:
+        return ask(parent, kind, text, {QMessageBox::Ok, QMessageBox::Cancel}, captions,
+                   [](QMessageBox::StandardButton b) { return b == QMessageBox::Ok ? 1 : 2; });
     }
     box.exec();
     return 1;
 }
 } // namespace
+
+int ask(QWidget *parent, Kind kind, const QString &text, const QList<QMessageBox::StandardButton> &buttons,
+        const QStringList &captions, const std::function<int(QMessageBox::StandardButton)> &result)
+{
+    QMessageBox box(parent);
+    box.setText(text);
+    box.setWindowTitle(kind == Kind::Confirmation ? QStringLiteral("Confirm") : applicationTitle());
+    box.setIcon(kind == Kind::Confirmation ? QMessageBox::Question
+                                           : (kind == Kind::Error ? QMessageBox::Critical : QMessageBox::Information));
+    QList<QAbstractButton *> shown;
+    QStringList shownCaptions;
+    QAbstractButton *cancel = nullptr;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        QPushButton *b = box.addButton(buttons[i]);
+        if (i < captions.size())
+            b->setText(captions[i]);
+        if (buttons[i] == QMessageBox::Cancel)
+            cancel = b;
+        shown.append(b);
+        shownCaptions.append(b->text());
+    }
+    if (g_handler)
+        return g_handler(Shown{kind, text, shownCaptions});
+    if (cancel)
+        box.setEscapeButton(cancel);
+    box.exec();
+    const qsizetype pressed = shown.indexOf(box.clickedButton());
+    return result(pressed < 0 ? QMessageBox::Cancel : buttons[pressed]);
+}
 
 void setTestHandler(Handler handler)
 {

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <QList>
+#include <QMessageBox>
+
 #include <functional>
 
 class QWidget;
@@ -41,5 +44,12 @@ void error(QWidget *parent, const QString &text);
 // captions in their order; 1 for the first button, 2 for the second and
 // for closing the box without a button.
 int confirm(QWidget *parent, const QString &text, const QStringList &captions);
+
+// A box of the kind with the given buttons, relabelled in order by
+// captions; returns result(pressed button). Closing it without a button
+// counts as Cancel. A test handler gets the captions the buttons show and
+// returns the result directly.
+int ask(QWidget *parent, Kind kind, const QString &text, const QList<QMessageBox::StandardButton> &buttons,
+        const QStringList &captions, const std::function<int(QMessageBox::StandardButton)> &result);
 
 } // namespace MessageBoxes

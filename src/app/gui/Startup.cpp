@@ -1,17 +1,55 @@
 #include "app/gui/Startup.h"
 
+#include "app/Preferences.h"
 #include "app/gui/TMainfrm.h"
+#include "app/gui/TrayIcon.h"
 
 #include <QApplication>
+#include <QMenu>
 
 namespace Startup {
 
+Windows::Windows() = default;
+Windows::~Windows() = default;
+Windows::Windows(Windows &&) noexcept = default;
+
+Windows createWindows(RunMode mode)
+{
+    Windows w;
+    w.main = std::make_unique<TMainfrm>(mode);
+    w.creationOrder.append(w.main->objectName());
+
+    if (mode == RunMode::Unattended) {
+        // Only the hidden main window; the tray offers to cancel, whatever
+        // the tray preference says.
+        w.main->trayIcon->setMenu(w.main->PopupMenu3);
+        w.main->trayIcon->setToolTip(QStringLiteral("Downloading ScummVM Daily Build"));
+        w.main->trayIcon->setActive(true);
+        return w;
+    }
+
+    w.main->trayIcon->setActive(Preferences::controlState(Preferences::systemtray, true));
+    w.main->show();
+    return w;
+}
+
 int run(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const RunMode mode = ReadRunModeArgument(arguments);
+    if (mode == RunMode::None)
+        return 0; // no window at all
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ScummVM Ravolt"));
-    TMainfrm mainfrm;
-    mainfrm.show();
+    QApplication::setApplicationDisplayName(QStringLiteral("ScummVM Ravolt"));
+    // The hidden window of the unattended run must not end the loop by
+    // closing; its own end request does.
+    QApplication::setQuitOnLastWindowClosed(mode == RunMode::Interactive);
+
+    Windows windows = createWindows(mode);
     return app.exec();
 }
 

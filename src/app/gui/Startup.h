@@ -1,6 +1,31 @@
 #pragma once
 
+#include "app/RunMode.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class TMainfrm;
+
 namespace Startup {
+
+// The windows of one run, created once and kept until the program ends.
+struct Windows
+{
+    Windows();
+    ~Windows();
+    Windows(Windows &&) noexcept;
+
+    std::unique_ptr<TMainfrm> main;
+    // Object names of the windows in the order they were created.
+    QStringList creationOrder;
+};
+
+// Creates the windows of the run mode in their fixed order and prepares
+// them as the start does (the main window shown only when interactive).
+// Needs the application object.
+Windows createWindows(RunMode mode);
 
 // The program entry: decides the run mode and runs the launcher.
 int run(int argc, char *argv[]);

@@ -1,8 +1,363 @@
 #include "app/gui/TMainfrm.h"
 
-TMainfrm::TMainfrm(QWidget *parent)
-    : QWidget(parent)
+#include "app/gui/ClickLabel.h"
+#include "app/gui/ImageListBox.h"
+#include "app/gui/Pictures.h"
+#include "app/gui/ToggleImage.h"
+#include "app/gui/TrackBar.h"
+#include "app/gui/TrayIcon.h"
+#include "launch/LaunchOptions.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+ImageListBox *imageBox(QWidget *parent, QRect geometry, const QString &hint)
 {
-    setWindowTitle(QStringLiteral("ScummVM Ravolt 1.4.0"));
+    auto *box = new ImageListBox(parent, &Pictures::secondImage);
+    box->setGeometry(geometry);
+    box->setToolTip(hint);
+    return box;
+}
+
+TrackBar *trackBar(QWidget *parent, int left, int top, int minimum, int maximum, int start, const QString &hint)
+{
+    auto *bar = new TrackBar(parent);
+    bar->setRange(minimum, maximum);
+    bar->setValue(start);
+    bar->setGeometry(left, top, 81, 25);
+    bar->setToolTip(hint);
+    return bar;
+}
+
+QPushButton *button(QWidget *parent, int top, const QString &caption, const QString &hint)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setGeometry(584, top, 95, 25);
+    b->setToolTip(hint);
+    return b;
+}
+
+} // namespace
+
+TMainfrm::TMainfrm(RunMode mode, QWidget *parent)
+    : QWidget(parent)
+    , m_mode(mode)
+{
+    setObjectName(QStringLiteral("Mainfrm"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(685, 246);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(11);
+    setFont(tahoma);
+    setWindowIcon(Pictures::programIcon());
+
+    createControls();
+    createMenus();
+    connectControls();
+    FormCreate();
+
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TMainfrm::~TMainfrm() = default;
+
+ClickLabel *TMainfrm::addLabel(const QString &caption, int left, int top, const QString &hint)
+{
+    auto *label = new ClickLabel(caption, this);
+    label->move(left, top);
+    label->adjustSize();
+    if (!hint.isEmpty())
+        label->setToolTip(hint);
+    return label;
+}
+
+void TMainfrm::createControls()
+{
+    lblgame = addLabel(QStringLiteral("Game"), 8, 8, QString());
+    comboboxgame = new ImageListBox(this, &Pictures::compatibilityGlyph);
+    comboboxgame->setGeometry(8, 24, 333, 22);
+    comboboxgame->setDropDownWidth(333);
+    comboboxgame->setToolTip(QStringLiteral("Select a game"));
+
+    lblpath = addLabel(QStringLiteral("Path"), 352, 8, QStringLiteral("Clear the game path"));
+    editboxpath = new QLineEdit(this);
+    editboxpath->setGeometry(352, 24, 217, 21);
+
+    lblgraphicsfilter = addLabel(QStringLiteral("Graphics Filter"), 8, 56,
+                                 QStringLiteral("Clear the selected Graphics Filter"));
+    comboboxgraphics = imageBox(this, {8, 72, 210, 22}, QStringLiteral("Select a Graphics Filter"));
+    comboboxgraphics->setItems(LaunchOptions::graphicsFilterItems());
+
+    lblsound = addLabel(QStringLiteral("Sound Mode"), 8, 104, QStringLiteral("Clear the selected Sound Mode"));
+    comboboxsound = imageBox(this, {8, 120, 210, 22},
+                             QStringLiteral("Select a Sound Mode. If none is selected then the appropriate sound "
+                                            "mode is automatically selected by ScummVM"));
+    comboboxsound->setItems(LaunchOptions::soundModeItems());
+
+    lbllanguage = addLabel(QStringLiteral("Language"), 8, 152, QStringLiteral("Clear the selected language"));
+    comboboxlanguage = imageBox(this, {8, 168, 210, 22},
+                                QStringLiteral("Select a language. This option is only available for certain games"));
+    comboboxlanguage->setItems(LaunchOptions::initialLanguageItems());
+
+    lblcddrive = addLabel(QStringLiteral("Cd Drive"), 8, 200, QStringLiteral("Clear the selected Cd Drive"));
+    comboboxcddrive = imageBox(this, {8, 216, 66, 22}, QStringLiteral("Select a drive to play cd-audio from"));
+    lblJoystick = addLabel(QStringLiteral("Joystick"), 79, 200, QStringLiteral("Disable Joystick control"));
+    comboboxJoystick = imageBox(
+        this, {79, 216, 66, 22},
+        QStringLiteral("Select Joystick to use. If none are selected then joystick control is disabled"));
+    comboboxJoystick->setItems(LaunchOptions::joystickItems());
+    lblPlatform = addLabel(QStringLiteral("Platform"), 152, 200, QStringLiteral("Clear the selected Platform"));
+    comboboxPlatform = imageBox(this, {151, 216, 66, 22}, QStringLiteral("Select a platform. Pc is the default"));
+    comboboxPlatform->setItems(LaunchOptions::platformItems());
+
+    lblmusicvolume = addLabel(QStringLiteral("Music Volume"), 256, 56,
+                              QStringLiteral("Set the Music Volume back to the default setting (192)"));
+    trackbarMusicVolume = trackBar(this, 248, 70, 0, 255, 192, QStringLiteral("Set the Music Volume 0-255 (Default 192)"));
+    lblsfxvolume = addLabel(QStringLiteral("Sfx Volume"), 256, 104,
+                            QStringLiteral("Set the Sfx Volume back to the default setting (192)"));
+    trackbarSfxVolume = trackBar(this, 248, 118, 0, 255, 192, QStringLiteral("Set the Sfx Volume 0-255 (Default 192)"));
+    lblSpeechVolume = addLabel(QStringLiteral("Speech Volume"), 256, 152,
+                               QStringLiteral("Set the Speech Volume back to the default setting (192)"));
+    trackbarSpeechVolume =
+        trackBar(this, 248, 166, 0, 255, 192, QStringLiteral("Set the Speech Volume 0-255 (Default 192)"));
+    lblmusictempo = addLabel(QStringLiteral("Music Tempo"), 352, 56,
+                             QStringLiteral("Set the Music Tempo back to the default setting (100)"));
+    trackbarMusicTempo = trackBar(this, 344, 70, 50, 200, 100, QStringLiteral("Set the Music Tempo 50-200 (Default 100)"));
+    lbltalkspeed = addLabel(QStringLiteral("Talk Speed"), 352, 104,
+                            QStringLiteral("Set the Talk Speed back to the default setting (60)"));
+    trackbarTalkSpeed = trackBar(this, 344, 118, 0, 100, 60, QStringLiteral("Set the Talk Speed 0-100 (Default 60)"));
+    lbldebug = addLabel(QStringLiteral("Debug Level"), 352, 152,
+                        QStringLiteral("Set the Debug Level back to the default setting (0)"));
+    trackbarDebugLevel = trackBar(this, 344, 166, 0, 10, 0, QStringLiteral("Set the Debug Level 0-10 (Default 0)"));
+
+    lblBootParam = addLabel(QStringLiteral("Boot Param"), 448, 56, QStringLiteral("Clear the selected Boot Parameter"));
+    comboboxBootParam = new QComboBox(this);
+    comboboxBootParam->setEditable(true);
+    comboboxBootParam->setInsertPolicy(QComboBox::NoInsert);
+    comboboxBootParam->setMaxVisibleItems(10);
+    comboboxBootParam->setGeometry(448, 72, 66, 21);
+    comboboxBootParam->setToolTip(
+        QStringLiteral("Enter or select a Boot Parameter to start at a certain point in the game"));
+
+    lblOther = addLabel(QStringLiteral("Other Options"), 448, 104, QStringLiteral("Clear the specified options"));
+    comboboxOther = new QComboBox(this);
+    comboboxOther->setEditable(true);
+    comboboxOther->setInsertPolicy(QComboBox::NoInsert);
+    comboboxOther->setMaxVisibleItems(10);
+    comboboxOther->setGeometry(448, 120, 66, 21);
+    comboboxOther->setToolTip(QStringLiteral("Enter or select any other command line options"));
+    comboboxOther->addItems(LaunchOptions::otherOptionItems());
+    comboboxOther->setCurrentIndex(-1);
+    comboboxOther->view()->setMinimumWidth(85);
+
+    lblloadgame = addLabel(QStringLiteral("Load Game"), 448, 152, QStringLiteral("Clear the selected saved game"));
+    comboboxLoadGame = imageBox(
+        this, {448, 168, 66, 22},
+        QStringLiteral("Select a saved game to load. If no saved games are available then this is disabled"));
+    comboboxLoadGame->setDropDownWidth(205);
+
+    struct ToggleSpec
+    {
+        ToggleImage **image;
+        ClickLabel **label;
+        int left, top;
+        const char *caption;
+        const char *hint;
+        bool initial;
+    };
+    const ToggleSpec toggles[] = {
+        {&imgFullscreen, &lblfullscreen, 256, 200, "Fullscreen",
+         "Enable/Disable fullscreen display in ScummVM. Alt + Enter switches between fullscreen/windowed ingame",
+         false},
+        {&imgAspectRatio, &lblaspectratio, 256, 224, "Aspect Ratio", "Enable/Disable Aspect Ratio Correction", true},
+        {&imgSubtitles, &lblsubtitles, 352, 200, "Subtitles", "Enable/Disable Subtitles in talkie games", true},
+        {&imgDumpScripts, &lbldumpscripts, 352, 224, "Dump Scripts",
+         "Dumps the game's scripts to a folder called dumps in the folder where ScummVM is located", false},
+        {&imgWriteIni, &lblwriteini, 448, 200, "Save Settings", "Save the settings when run is clicked", false},
+        {&imgCloseOnRun, &lblcloseonrun, 448, 224, "Close On Run",
+         "If enabled then ScummVM Ravolt closes and launches ScummVM with the specified settings when run is clicked",
+         false},
+    };
+    for (const ToggleSpec &t : toggles) {
+        *t.image = new ToggleImage(this);
+        (*t.image)->move(t.left, t.top);
+        (*t.image)->setState(t.initial);
+        *t.label = addLabel(QString::fromLatin1(t.caption), t.left + 16, t.top, QString::fromLatin1(t.hint));
+    }
+
+    btnbrowse = button(this, 22, QStringLiteral("Browse"),
+                       QStringLiteral("Browse for the folder with the game's datafiles in"));
+    btnUpdate = button(this, 70, QStringLiteral("Update"),
+                       QStringLiteral("Automatically download and unpack a version of ScummVM to the current folder"));
+    btnclear = button(this, 118, QStringLiteral("Clear All"), QStringLiteral("Clear the selected game's settings"));
+    btnShortcut = button(this, 166, QStringLiteral("Create Shortcut"),
+                         QStringLiteral("Create a desktop shortcut to the game with the selected settings"));
+    btnrun = button(this, 214, QStringLiteral("Run"), QStringLiteral("Run the game"));
+}
+
+void TMainfrm::createMenus()
+{
+    auto item = [](QMenu *menu, const char *caption, int picture) {
+        QAction *a = menu->addAction(QString::fromLatin1(caption));
+        if (picture >= 0)
+            a->setIcon(QIcon(Pictures::secondImage(picture)));
+        return a;
+    };
+
+    PopupMenu1 = new QMenu(this);
+    MenuScummVMReadMe = item(PopupMenu1, "ScummVM ReadMe", 30);
+    MenuRavoltReadme = item(PopupMenu1, "Ravolt ReadMe", 30);
+    PopupMenu1->addSeparator();
+    MenuScummVMHomepage = item(PopupMenu1, "ScummVM Homepage", 39);
+    MenuRavoltHomepage = item(PopupMenu1, "ScummVM Ravolt Homepage", 39);
+    PopupMenu1->addSeparator();
+    MenuScummVMIni = item(PopupMenu1, "ScummVM.ini", 29);
+    PopupMenu1->addSeparator();
+    MenuCheckForUpdate = item(PopupMenu1, "Check for Update", 35);
+    MenuUpdateGlyphs = item(PopupMenu1, "Update Glyphs", 28);
+    PopupMenu1->addSeparator();
+    MenuOptions = item(PopupMenu1, "Options", 42);
+    MenuGameManager = item(PopupMenu1, "Game Manager", 29);
+    MenuAdditionalTools = item(PopupMenu1, "Additional Tools", 38);
+    MenuScheduleUpdates = item(PopupMenu1, "Schedule Updates", 40);
+
+    PopupMenu2 = new QMenu(this);
+    MenuDailyBuild = item(PopupMenu2, "Daily Build", -1);
+    MenuStableBuild = item(PopupMenu2, "Stable Build", -1);
+
+    PopupMenu3 = new QMenu(this);
+    MenuCancelDownload = item(PopupMenu3, "Cancel download and exit", -1);
+
+    // Commands whose windows and downloads are not part of this build yet
+    // stay visible but cannot be chosen.
+    for (QAction *a : {MenuCheckForUpdate, MenuUpdateGlyphs, MenuOptions, MenuGameManager, MenuAdditionalTools,
+                       MenuScheduleUpdates, MenuDailyBuild, MenuStableBuild})
+        a->setEnabled(false);
+
+    PopupMenu4 = new QMenu(this);
+    for (const Catalogue::GameFilterInfo &f : Catalogue::gameFilters()) {
+        QAction *a = PopupMenu4->addAction(f.menuCaption);
+        a->setObjectName(f.menuName);
+        a->setCheckable(true);
+        filterActions.append(a);
+        connect(a, &QAction::triggered, this, [this, code = f.code] { applyFilter(code); });
+    }
+
+    trayIcon = new TrayIcon(this);
+    trayIcon->setMenu(PopupMenu1);
+}
+
+void TMainfrm::connectControls()
+{
+    connect(comboboxgame, &QComboBox::activated, this, &TMainfrm::comboboxgameChange);
+    connect(comboboxgame, &ImageListBox::aboutToShowPopup, this, &TMainfrm::comboboxgameDropDown);
+    connect(lblgame, &ClickLabel::clicked, this, &TMainfrm::lblgameClick);
+
+    auto reset = [this](ClickLabel *label, auto action) { connect(label, &ClickLabel::clicked, this, action); };
+    reset(lblpath, [this] { editboxpath->clear(); });
+    reset(lblgraphicsfilter, [this] { comboboxgraphics->setCurrentIndex(-1); });
+    reset(lblsound, [this] { comboboxsound->setCurrentIndex(0); });
+    reset(lbllanguage, [this] { comboboxlanguage->setCurrentIndex(-1); });
+    reset(lblcddrive, [this] { comboboxcddrive->setCurrentIndex(-1); });
+    reset(lblJoystick, [this] { comboboxJoystick->setCurrentIndex(-1); });
+    reset(lblPlatform, [this] { comboboxPlatform->setCurrentIndex(-1); });
+    reset(lblmusicvolume, [this] { trackbarMusicVolume->setValue(192); });
+    reset(lblsfxvolume, [this] { trackbarSfxVolume->setValue(192); });
+    reset(lblSpeechVolume, [this] { trackbarSpeechVolume->setValue(192); });
+    reset(lblmusictempo, [this] { trackbarMusicTempo->setValue(100); });
+    reset(lbltalkspeed, [this] { trackbarTalkSpeed->setValue(60); });
+    reset(lbldebug, [this] { trackbarDebugLevel->setValue(0); });
+    reset(lblBootParam, [this] { lblBootParamClick(); });
+    reset(lblOther, [this] {
+        comboboxOther->setCurrentIndex(-1);
+        comboboxOther->setEditText(QString());
+    });
+    reset(lblloadgame, [this] { comboboxLoadGame->setCurrentIndex(-1); });
+    reset(lblfullscreen, [this] { imgFullscreen->flip(); });
+    reset(lblaspectratio, [this] { imgAspectRatio->flip(); });
+    reset(lblsubtitles, [this] { imgSubtitles->flip(); });
+    reset(lbldumpscripts, [this] { lbldumpscriptsClick(); });
+    reset(lblwriteini, [this] { lblwriteiniClick(); });
+    reset(lblcloseonrun, [this] { lblcloseonrunClick(); });
+
+    comboboxBootParam->installEventFilter(this);
+    comboboxBootParam->lineEdit()->installEventFilter(this);
+
+    connect(btnbrowse, &QPushButton::clicked, this, &TMainfrm::btnbrowseClick);
+    connect(btnUpdate, &QPushButton::clicked, this, &TMainfrm::btnUpdateClick);
+    connect(btnclear, &QPushButton::clicked, this, &TMainfrm::btnclearClick);
+    connect(btnShortcut, &QPushButton::clicked, this, &TMainfrm::btnShortcutClick);
+    connect(btnrun, &QPushButton::clicked, this, &TMainfrm::btnrunClick);
+
+    connect(MenuScummVMHomepage, &QAction::triggered, this, &TMainfrm::MenuScummVMHomepageClick);
+    connect(MenuRavoltHomepage, &QAction::triggered, this, &TMainfrm::MenuRavoltHomepageClick);
+    connect(MenuScummVMIni, &QAction::triggered, this, &TMainfrm::MenuScummVMIniClick);
+    connect(trayIcon, &TrayIcon::restoreRequested, this, [this] {
+        showNormal();
+        raise();
+        activateWindow();
+    });
+}
+
+void TMainfrm::requestEnd()
+{
+    // The loop is not running yet: the request is delivered when it starts.
+    m_endRequested = true;
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TMainfrm::FormCreate()
+{
+    if (ReadRunModeArgument(QCoreApplication::arguments().mid(1)) == RunMode::Unattended) {
+        // The download of the unattended run belongs to the update
+        // component; without it there is nothing to do but end.
+        requestEnd();
+    }
+
+    Preferences::ensureKeys();
+
+    if (Catalogue::EnsureCatalogueFile() == Catalogue::EnsureResult::Failed) {
+        MessageBoxes::information(this, Catalogue::CreateFailedMessage);
+        requestEnd();
+    }
+
+    applyFilter(0);
+
+    imgWriteIni->setState(Preferences::controlState(Preferences::alwayswriteini, imgWriteIni->state()));
+    imgCloseOnRun->setState(Preferences::controlState(Preferences::closeonrun, imgCloseOnRun->state()));
+    if (const std::optional<int> glyphs = Preferences::read(Preferences::glyphversion); glyphs && *glyphs < AppVersion::Number)
+        QFile::remove(Paths::launcherFile(QStringLiteral("Glyphs.htm")));
+
+    comboboxBootParam->setCompleter(nullptr);
+    comboboxOther->setCompleter(nullptr);
+
+    setWindowTitle(AppVersion::caption());
+    trayIcon->setToolTip(AppVersion::caption());
+
+    for (TrackBar *bar : {trackbarSpeechVolume, trackbarMusicVolume, trackbarSfxVolume, trackbarMusicTempo,
+                          trackbarTalkSpeed, trackbarDebugLevel})
+        bar->clipInset(2);
+
+    m_cdDrives = CdDrives::list();
+    QStringList drives;
+    for (const QString &drive : m_cdDrives)
+        drives.append(LaunchOptions::cdDriveItem(drive));
+    comboboxcddrive->setItems(drives);
+}
+
+void TMainfrm::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The launcher's menu is also here, for desktops without a tray.
+    if (childAt(event->pos()) == nullptr)
+        PopupMenu1->popup(event->globalPos());
 }

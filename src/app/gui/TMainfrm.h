@@ -1,12 +1,157 @@
 #pragma once
 
+#include "app/RunMode.h"
+#include "launch/TLaunchSettings.h"
+
 #include <QWidget>
 
-// The launcher's main window.
+class ClickLabel;
+class ImageListBox;
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class ToggleImage;
+class TrackBar;
+class TrayIcon;
+
+// The launcher's main window. Each option control holds one field of
+// TLaunchSettings; the handlers carry the names of the controls' events
+// and call the core for everything but showing.
 class TMainfrm : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TMainfrm(QWidget *parent = nullptr);
+    explicit TMainfrm(RunMode mode, QWidget *parent = nullptr);
+    ~TMainfrm() override;
+
+    // The creation work asked the application to end (catalogue not
+    // writable, unattended run done).
+    bool endRequested() const { return m_endRequested; }
+
+    // The launch options as the controls show them.
+    TLaunchSettings launchSettings() const;
+    // Puts options into the controls without raising their change handlers.
+    void showLaunchSettings(const TLaunchSettings &settings);
+
+    // The CD drives listed at start (their device names).
+    const QStringList &cdDrives() const { return m_cdDrives; }
+
+    // Handlers of the specification's names.
+    void FormCreate();
+    void comboboxgameChange();
+    void comboboxgameDropDown();
+    void lblgameClick();
+    void applyFilter(int filterCode);
+    void btnrunClick();
+    void btnShortcutClick();
+    void btnclearClick();
+    void btnbrowseClick();
+    void btnUpdateClick();
+    void lblBootParamClick();
+    void comboboxBootParamExit();
+    void comboboxBootParamDropDown();
+    void lbldumpscriptsClick();
+    void lblwriteiniClick();
+    void lblcloseonrunClick();
+    void MenuScummVMHomepageClick();
+    void MenuRavoltHomepageClick();
+    void MenuScummVMIniClick();
+
+    // Game list and filter menu.
+    ImageListBox *comboboxgame = nullptr;
+    ClickLabel *lblgame = nullptr;
+    QMenu *PopupMenu4 = nullptr;
+    QList<QAction *> filterActions; // by menu position
+
+    QLineEdit *editboxpath = nullptr;
+    ClickLabel *lblpath = nullptr;
+    ImageListBox *comboboxgraphics = nullptr;
+    ClickLabel *lblgraphicsfilter = nullptr;
+    ImageListBox *comboboxsound = nullptr;
+    ClickLabel *lblsound = nullptr;
+    ImageListBox *comboboxlanguage = nullptr;
+    ClickLabel *lbllanguage = nullptr;
+    ImageListBox *comboboxcddrive = nullptr;
+    ClickLabel *lblcddrive = nullptr;
+    ImageListBox *comboboxJoystick = nullptr;
+    ClickLabel *lblJoystick = nullptr;
+    ImageListBox *comboboxPlatform = nullptr;
+    ClickLabel *lblPlatform = nullptr;
+    TrackBar *trackbarMusicVolume = nullptr;
+    ClickLabel *lblmusicvolume = nullptr;
+    TrackBar *trackbarSfxVolume = nullptr;
+    ClickLabel *lblsfxvolume = nullptr;
+    TrackBar *trackbarSpeechVolume = nullptr;
+    ClickLabel *lblSpeechVolume = nullptr;
+    TrackBar *trackbarMusicTempo = nullptr;
+    ClickLabel *lblmusictempo = nullptr;
+    TrackBar *trackbarTalkSpeed = nullptr;
+    ClickLabel *lbltalkspeed = nullptr;
+    TrackBar *trackbarDebugLevel = nullptr;
+    ClickLabel *lbldebug = nullptr;
+    QComboBox *comboboxBootParam = nullptr;
+    ClickLabel *lblBootParam = nullptr;
+    QComboBox *comboboxOther = nullptr;
+    ClickLabel *lblOther = nullptr;
+    ImageListBox *comboboxLoadGame = nullptr;
+    ClickLabel *lblloadgame = nullptr;
+
+    ToggleImage *imgFullscreen = nullptr;
+    ClickLabel *lblfullscreen = nullptr;
+    ToggleImage *imgAspectRatio = nullptr;
+    ClickLabel *lblaspectratio = nullptr;
+    ToggleImage *imgSubtitles = nullptr;
+    ClickLabel *lblsubtitles = nullptr;
+    ToggleImage *imgDumpScripts = nullptr;
+    ClickLabel *lbldumpscripts = nullptr;
+    ToggleImage *imgWriteIni = nullptr;
+    ClickLabel *lblwriteini = nullptr;
+    ToggleImage *imgCloseOnRun = nullptr;
+    ClickLabel *lblcloseonrun = nullptr;
+
+    QPushButton *btnbrowse = nullptr;
+    QPushButton *btnUpdate = nullptr;
+    QPushButton *btnclear = nullptr;
+    QPushButton *btnShortcut = nullptr;
+    QPushButton *btnrun = nullptr;
+
+    QMenu *PopupMenu1 = nullptr;
+    QMenu *PopupMenu2 = nullptr;
+    QMenu *PopupMenu3 = nullptr;
+    QAction *MenuScummVMReadMe = nullptr;
+    QAction *MenuRavoltReadme = nullptr;
+    QAction *MenuScummVMHomepage = nullptr;
+    QAction *MenuRavoltHomepage = nullptr;
+    QAction *MenuScummVMIni = nullptr;
+    QAction *MenuCheckForUpdate = nullptr;
+    QAction *MenuUpdateGlyphs = nullptr;
+    QAction *MenuOptions = nullptr;
+    QAction *MenuGameManager = nullptr;
+    QAction *MenuAdditionalTools = nullptr;
+    QAction *MenuScheduleUpdates = nullptr;
+    QAction *MenuDailyBuild = nullptr;
+    QAction *MenuStableBuild = nullptr;
+    QAction *MenuCancelDownload = nullptr;
+
+    TrayIcon *trayIcon = nullptr;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectControls();
+    void requestEnd();
+    ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
+    void fillLanguageBox(const QString &languageType, int selected);
+
+    RunMode m_mode;
+    bool m_endRequested = false;
+    QStringList m_cdDrives;
+    QString m_languageType; // of the chosen game, kept while it stays chosen
 };

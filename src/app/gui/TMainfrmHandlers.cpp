@@ -1,0 +1,162 @@
+// The main window's handlers for labels, toggles, buttons and menus.
+#include "app/gui/TMainfrm.h"
+
+#include "app/Preferences.h"
+#include "app/gui/ClickLabel.h"
+#include "app/gui/FolderBrowser.h"
+#include "app/gui/ImageListBox.h"
+#include "app/gui/ToggleImage.h"
+#include "app/gui/TrackBar.h"
+#include "catalogue/GameList.h"
+#include "launch/BootParams.h"
+#include "launch/ScummVMIni.h"
+#include "platform/DesktopOpener.h"
+#include "platform/Paths.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+void TMainfrm::applyFilter(int filterCode)
+{
+    const Catalogue::GameListResult list = Catalogue::LoadGameList(filterCode);
+    comboboxgame->setItems(list.items);
+    if (list.caption)
+        lblgame->setText(*list.caption);
+    lblgame->adjustSize();
+    for (int i = 0; i < filterActions.size(); ++i)
+        filterActions[i]->setChecked(i == list.checkedMenuPosition);
+}
+
+void TMainfrm::lblgameClick()
+{
+    // Below the label, from the window's outer position.
+    const QPoint origin = frameGeometry().topLeft();
+    PopupMenu4->popup(origin + QPoint(lblgame->x(), lblgame->y() + lblgame->height()));
+}
+
+void TMainfrm::comboboxgameDropDown()
+{
+    QStringList visible;
+    visible.reserve(comboboxgame->count());
+    for (int i = 0; i < comboboxgame->count(); ++i)
+        visible.append(comboboxgame->visibleText(i));
+    comboboxgame->setDropDownWidth(Catalogue::dropDownWidth(visible, fontMetrics()));
+}
+
+void TMainfrm::lblBootParamClick()
+{
+    comboboxBootParam->setCurrentIndex(-1);
+    comboboxBootParam->setEditText(QString());
+}
+
+void TMainfrm::comboboxBootParamExit()
+{
+    comboboxBootParam->setEditText(BootParams::cutAtColon(comboboxBootParam->currentText()));
+}
+
+void TMainfrm::comboboxBootParamDropDown()
+{
+    const int width = BootParams::dropDownWidth(
+        [this] {
+            QStringList items;
+            for (int i = 0; i < comboboxBootParam->count(); ++i)
+                items.append(comboboxBootParam->itemText(i));
+            return items;
+        }(),
+        fontMetrics());
+    comboboxBootParam->view()->setMinimumWidth(width > 0 ? width : 1);
+}
+
+bool TMainfrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == comboboxBootParam->lineEdit() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Typed text only: navigation and shortcuts (paste included) pass.
+        if (!key->text().isEmpty() && key->text().at(0).isPrint() && !BootParams::acceptsKey(key->text().at(0)))
+            return true;
+    } else if (watched == comboboxBootParam->lineEdit() && event->type() == QEvent::FocusOut) {
+        comboboxBootParamExit();
+    } else if (watched == comboboxBootParam && event->type() == QEvent::Show) {
+        comboboxBootParamDropDown();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainfrm::lbldumpscriptsClick()
+{
+    imgDumpScripts->flip();
+    if (imgDumpScripts->state())
+        QDir().mkpath(Paths::launcherFile(QStringLiteral("Dumps")));
+}
+
+void TMainfrm::lblwriteiniClick()
+{
+    imgWriteIni->flip();
+    Preferences::write(Preferences::alwayswriteini, imgWriteIni->state() ? 1 : 0);
+}
+
+void TMainfrm::lblcloseonrunClick()
+{
+    imgCloseOnRun->flip();
+    Preferences::write(Preferences::closeonrun, imgCloseOnRun->state() ? 1 : 0);
+}
+
+void TMainfrm::btnclearClick()
+{
+    comboboxcddrive->setCurrentIndex(-1);
+    comboboxgraphics->setCurrentIndex(-1);
+    comboboxsound->setCurrentIndex(0);
+    comboboxlanguage->setCurrentIndex(-1);
+    comboboxJoystick->setCurrentIndex(-1);
+    comboboxPlatform->setCurrentIndex(-1);
+    lblBootParamClick();
+    comboboxOther->setCurrentIndex(-1);
+    comboboxOther->setEditText(QString());
+    comboboxLoadGame->setCurrentIndex(-1);
+    editboxpath->clear();
+    trackbarSpeechVolume->setValue(192);
+    trackbarMusicVolume->setValue(192);
+    trackbarSfxVolume->setValue(192);
+    trackbarMusicTempo->setValue(100);
+    trackbarTalkSpeed->setValue(60);
+    trackbarDebugLevel->setValue(0);
+}
+
+void TMainfrm::btnbrowseClick()
+{
+    const QString current = editboxpath->text();
+    const QString start = QFileInfo(current).isDir() ? current : QString();
+    QString chosen = FolderBrowser::browse(this, QStringLiteral("Select folder"), start);
+    if (chosen.isEmpty())
+        return;
+    chosen = QDir::toNativeSeparators(chosen);
+    if (!chosen.endsWith(QDir::separator()))
+        chosen += QDir::separator();
+    editboxpath->setText(chosen);
+}
+
+void TMainfrm::btnUpdateClick()
+{
+    PopupMenu2->popup(btnUpdate->mapToGlobal(QPoint(0, btnUpdate->height())));
+}
+
+void TMainfrm::MenuScummVMHomepageClick()
+{
+    DesktopOpener::openUrl(Preferences::text(Preferences::scummvmhomepage));
+}
+
+void TMainfrm::MenuRavoltHomepageClick()
+{
+    DesktopOpener::openUrl(Preferences::text(Preferences::ravolthomepage));
+}
+
+void TMainfrm::MenuScummVMIniClick()
+{
+    DesktopOpener::openFile(GetScummVMIniPath());
+}
