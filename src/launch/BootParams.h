@@ -9,13 +9,6 @@
 
 // The known boot parameters of the games that take one, and the rules of
 // the Boot Param box. An item is "number:" or "number: description".
-namespace BootParams
-{
-
-// The thirteen boot-parameter types, in the catalogue's spelling.
-const QStringList &types();
-
-} // namespace BootParams
 
 // The items of a boot-parameter type, in list order; empty for any other
 // type (types compare exactly, case included). Nothing is selected.
@@ -23,6 +16,9 @@ QStringList FillBootParamList(const QString &bootParamType);
 
 namespace BootParams
 {
+
+// The thirteen boot-parameter types, in the catalogue's spelling.
+const QStringList &types();
 
 // A typed character the box takes: "0" to "9" or Backspace.
 bool charAccepted(QChar c);
@@ -35,9 +31,9 @@ bool keyAccepted(int key, const QString &text);
 // text without one.
 QString numberOf(const QString &text);
 
-// The minimum width of the opened list: 30 pixels more than the first item
-// wider than all before it, and so on; 1 (the box's own width) for an empty
-// list.
+// The minimum width of the opened list (the window sets it on the list's
+// view before it opens): 30 pixels more than the first item wider than all
+// before it, and so on; 1 (the box's own width) for an empty list.
 int dropDownWidth(const QStringList &items, const std::function<int(const QString &)> &textWidth);
 int dropDownWidth(const QStringList &items, const QFontMetrics &metrics);
 
