@@ -27,4 +27,8 @@ QString defaultSaveFolder();
 // The user's desktop folder.
 QString desktopFolder();
 
+// The short (8.3) form of a path where the file system has one; the path
+// unchanged where it has none or the short form cannot be obtained.
+QString shortPathName(const QString &path);
+
 } // namespace Paths

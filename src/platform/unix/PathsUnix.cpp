@@ -68,4 +68,10 @@ QString desktopFolder()
     return QDir::homePath() + QStringLiteral("/Desktop");
 }
 
+QString shortPathName(const QString &path)
+{
+    // Unix file systems have no short names.
+    return path;
+}
+
 } // namespace Paths

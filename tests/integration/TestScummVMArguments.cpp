@@ -1,0 +1,138 @@
+#include "launch/CommandLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(TLaunchSettings)
+
+// The argument lists as ScummVM itself reads them: it refuses an option it
+// does not know, and --detect shows the folder it was given.
+class TestScummVMArguments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void optionsAreKnown_data();
+    void optionsAreKnown();
+    void folderArrivesWhole();
+
+private:
+    // Runs ScummVM with the arguments; returns its exit code, -1 when it did not end.
+    int run(const QStringList &arguments, QString *output = nullptr);
+
+    QString m_scummvm;
+};
+
+void TestScummVMArguments::initTestCase()
+{
+    m_scummvm = QStandardPaths::findExecutable(QStringLiteral("scummvm"));
+    if (m_scummvm.isEmpty())
+        m_scummvm = QStandardPaths::findExecutable(QStringLiteral("scummvm"), { QStringLiteral("/usr/games") });
+    if (m_scummvm.isEmpty())
+        QSKIP("ScummVM is not installed");
+}
+
+int TestScummVMArguments::run(const QStringList &arguments, QString *output)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(m_scummvm, arguments);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    if (output)
+        *output = QString::fromLocal8Bit(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+void TestScummVMArguments::optionsAreKnown_data()
+{
+    QTest::addColumn<TLaunchSettings>("settings");
+
+    TLaunchSettings plain;
+    plain.GamePath = QDir::tempPath(); // ScummVM refuses a folder that does not exist
+    QTest::newRow("plain") << plain;
+
+    TLaunchSettings all = plain;
+    all.BootParam = QStringLiteral("300");
+    all.CdDrive = 1;
+    all.SoundMode = 6;
+    all.GraphicsFilter = 11;
+    all.Subtitles = false;
+    all.setLoadGame(0, QStringLiteral("12: Cafe"));
+    all.LanguageType = QStringLiteral("Sword1");
+    all.Language = 6;
+    all.Platform = 2;
+    all.Joystick = 1;
+    all.DebugLevel = 1;
+    all.DumpScripts = true;
+    all.AspectRatio = false;
+    all.Fullscreen = true;
+    all.OtherOptions = QStringLiteral("--multi-midi --native-mt32");
+    QTest::newRow("every option") << all;
+
+    for (int i = 0; i < TLaunchSettings::GraphicsFilterCount; ++i) {
+        TLaunchSettings s = plain;
+        s.GraphicsFilter = i;
+        QTest::addRow("filter %d", i) << s;
+    }
+    for (int i = 1; i < TLaunchSettings::SoundModeCount; ++i) {
+        TLaunchSettings s = plain;
+        s.SoundMode = i;
+        QTest::addRow("sound %d", i) << s;
+    }
+    for (int i = 0; i < TLaunchSettings::PlatformCount; ++i) {
+        TLaunchSettings s = plain;
+        s.Platform = i;
+        QTest::addRow("platform %d", i) << s;
+    }
+}
+
+void TestScummVMArguments::optionsAreKnown()
+{
+    QFETCH(TLaunchSettings, settings);
+    // No target: a command after the options ends ScummVM once it has read them.
+    for (const QStringList &arguments : { BuildRunArgumentList(settings), BuildShortcutArgumentList(settings) }) {
+        QString output;
+        const int code = run(arguments + QStringList { QStringLiteral("--list-targets") }, &output);
+        QVERIFY2(code == 0, qPrintable(arguments.join(QLatin1Char(' ')) + QLatin1Char('\n') + output));
+    }
+}
+
+void TestScummVMArguments::folderArrivesWhole()
+{
+    const QString data = QStringLiteral("/usr/share/scummvm/beneath-a-steel-sky");
+    if (!QFile::exists(data + QStringLiteral("/sky.dsk")))
+        QSKIP("The game data of sky is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Blanks, an ampersand and quotes, which a shell would have split or eaten.
+    const QString folder = dir.path() + QStringLiteral("/Sky & Co \"Steel\" 'cd'");
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString &name : QDir(data).entryList(QDir::Files))
+        QVERIFY(QFile::link(data + QLatin1Char('/') + name, folder + QLatin1Char('/') + name));
+
+    TLaunchSettings s;
+    s.GamePath = folder + QStringLiteral("  ");
+    const QStringList arguments = BuildRunArgumentList(s);
+    QCOMPARE(arguments.first(), QStringLiteral("-p") + folder + QLatin1Char('/'));
+
+    QString output;
+    QCOMPARE(run({ arguments.first(), QStringLiteral("--detect") }, &output), 0);
+    QVERIFY2(output.contains(QLatin1String("sky:sky")), qPrintable(output));
+    QVERIFY2(output.contains(folder), qPrintable(output));
+}
+
+QTEST_GUILESS_MAIN(TestScummVMArguments)
+#include "TestScummVMArguments.moc"
