@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -49,8 +50,9 @@ TReadMeFrm::TReadMeFrm(QWidget *parent)
 void TReadMeFrm::showText(const QString &text, QWidget *centreOn)
 {
     RichEdit1->setPlainText(text);
-    placeOver(centreOn);
+    m_centreOn = centreOn;
     exec();
+    m_centreOn = nullptr;
 }
 
 void TReadMeFrm::showFile(const QString &fileName, QWidget *centreOn)
@@ -69,19 +71,18 @@ void TReadMeFrm::FormClose()
     RichEdit1->clear();
 }
 
-void TReadMeFrm::placeOver(QWidget *centreOn)
+void TReadMeFrm::showEvent(QShowEvent *event)
 {
-    // The size is the outside size; take off the frame once it is known.
-    QSize client = OutsideSize;
-    if (const QWindow *window = windowHandle()) {
-        const QMargins frame = window->frameMargins();
-        client -= QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    }
-    resize(client);
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // The size is the outside size; take off the frame where it is known.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(OutsideSize.shrunkBy(frame));
 
     QRect area;
-    if (centreOn)
-        area = centreOn->window()->frameGeometry();
+    if (m_centreOn)
+        area = m_centreOn->window()->frameGeometry();
     else if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     QRect outside(QPoint(), OutsideSize);

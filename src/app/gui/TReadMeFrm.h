@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QPlainTextEdit;
 
@@ -25,7 +26,11 @@ public:
     // Closing by any means (close button, Escape) ends here.
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void FormClose();
-    void placeOver(QWidget *centreOn);
+
+    QPointer<QWidget> m_centreOn;
 };
