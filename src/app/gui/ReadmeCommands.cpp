@@ -1,0 +1,45 @@
+#include "app/gui/ReadmeCommands.h"
+
+#include "app/LauncherReadme.h"
+#include "app/gui/MessageBoxes.h"
+#include "app/gui/TReadMeFrm.h"
+#include "platform/AppError.h"
+#include "platform/Paths.h"
+
+#include <QString>
+
+namespace ReadmeCommands
+{
+
+QString cannotCreateMessage()
+{
+    return QStringLiteral("Could not create Ravolt.txt \n"
+                          "It is possible that you are running from a read-only location, like a cd");
+}
+
+void showScummVMReadme(TReadMeFrm &readme, QWidget *parent)
+{
+    try {
+        readme.showFile(Paths::launcherFile(QStringLiteral("Readme.txt")), parent);
+    } catch (const AppError &e) {
+        MessageBoxes::error(parent, e.message());
+    }
+}
+
+void showLauncherReadme(TReadMeFrm &readme, QWidget *parent)
+{
+    QString path;
+    try {
+        path = LauncherReadme::writeLauncherReadme();
+    } catch (const AppError &) {
+        MessageBoxes::plain(parent, cannotCreateMessage());
+        return;
+    }
+    try {
+        readme.showFile(path, parent);
+    } catch (const AppError &e) {
+        MessageBoxes::error(parent, e.message());
+    }
+}
+
+} // namespace ReadmeCommands

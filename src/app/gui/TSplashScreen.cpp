@@ -1,0 +1,127 @@
+#include "app/gui/TSplashScreen.h"
+
+#include "app/JpegDecoder.h"
+#include "app/Preferences.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+static void initAboutResources()
+{
+    Q_INIT_RESOURCE(about);
+}
+
+namespace
+{
+
+QByteArray builtInLogo()
+{
+    initAboutResources();
+    QFile file(QStringLiteral(":/app/logo.jpg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The program's version text and the line that follows it on the splash.
+const char *const VersionText = "1.4.0";
+const char *const CreditLine = " - made by the ScummVM Ravolt team";
+
+} // namespace
+
+TSplashScreen::TSplashScreen(QWidget *parent)
+    : TSplashScreen(builtInLogo(), parent)
+{
+}
+
+TSplashScreen::TSplashScreen(const QByteArray &logoJpeg, QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    createControls(logoJpeg);
+    FormCreate();
+}
+
+void TSplashScreen::createControls(const QByteArray &logoJpeg)
+{
+    setObjectName(QStringLiteral("SplashScreen"));
+    setFixedSize(343, 241);
+
+    imglogo = new QLabel(this);
+    imglogo->setObjectName(QStringLiteral("imglogo"));
+    // The picture is a pixel larger than the window on each side; its edge
+    // is cut off on purpose.
+    imglogo->setGeometry(-1, -1, 345, 244);
+    QString error;
+    const QImage logo = JpegDecoder::decode(logoJpeg, &error);
+    m_hasLogo = !logo.isNull();
+    if (m_hasLogo)
+        imglogo->setPixmap(QPixmap::fromImage(logo));
+    else
+        qWarning("Splash logo: %s", qPrintable(error));
+
+    // Lies below the window's bottom edge (241) as designed, so it is not
+    // seen; the version is in the window's accessible description instead.
+    lblabout = new QLabel(this);
+    lblabout->setObjectName(QStringLiteral("lblabout"));
+    lblabout->setGeometry(0, 248, 273, 21);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    lblabout->setFont(font);
+    lblabout->setAttribute(Qt::WA_TranslucentBackground);
+    lblabout->setAutoFillBackground(false);
+    lblabout->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TSplashScreen::Timer1Timer);
+}
+
+void TSplashScreen::FormCreate()
+{
+    lblabout->setText(QStringLiteral("Version ") + QLatin1String(VersionText) + QLatin1String(CreditLine));
+    setAccessibleDescription(lblabout->text());
+}
+
+void TSplashScreen::Timer1Timer()
+{
+    close();
+    deleteLater();
+}
+
+void TSplashScreen::centreOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    move(frame.topLeft());
+}
+
+bool TSplashScreen::wanted()
+{
+    return !Preferences::isOne(Preferences::splashscreen);
+}
+
+TSplashScreen *TSplashScreen::showAtStart()
+{
+    return showAtStart(builtInLogo());
+}
+
+TSplashScreen *TSplashScreen::showAtStart(const QByteArray &logoJpeg)
+{
+    auto *splash = new TSplashScreen(logoJpeg);
+    connect(qApp, &QCoreApplication::aboutToQuit, splash, &QObject::deleteLater);
+    if (splash->hasLogo() && wanted()) {
+        splash->centreOnScreen();
+        splash->show();
+        splash->repaint();
+        QCoreApplication::processEvents();
+        splash->Timer1->start();
+    }
+    return splash;
+}

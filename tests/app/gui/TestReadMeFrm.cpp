@@ -1,0 +1,229 @@
+#include "app/LauncherReadme.h"
+#include "app/ReadmeFile.h"
+#include "app/gui/MessageBoxes.h"
+#include "app/gui/ReadmeCommands.h"
+#include "app/gui/TReadMeFrm.h"
+#include "common/TestSupport.h"
+#include "platform/AppError.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+// Watches the readme window: records each showing, runs the test's action
+// inside the modal loop, then closes the window.
+class ShowWatcher : public QObject
+{
+public:
+    ShowWatcher(TReadMeFrm &frm, std::function<void(TReadMeFrm &)> action = {})
+        : m_frm(frm)
+        , m_action(std::move(action))
+    {
+        frm.installEventFilter(this);
+    }
+
+    int showings = 0;
+    QStringList texts;
+    bool modal = false;
+    QPoint centre;
+    QSize outside;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            ++showings;
+            QTimer::singleShot(0, &m_frm, [this] {
+                texts << m_frm.RichEdit1->toPlainText();
+                modal = m_frm.isModal() && m_frm.isVisible();
+                centre = m_frm.frameGeometry().center();
+                outside = m_frm.frameGeometry().size();
+                if (m_action)
+                    m_action(m_frm);
+                m_frm.close();
+            });
+        }
+        return false;
+    }
+
+private:
+    TReadMeFrm &m_frm;
+    std::function<void(TReadMeFrm &)> m_action;
+};
+
+class TestReadMeFrm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void designedWindow();
+    void showsFileModallyOverParent();
+    void typedTextIsGoneNextTime_data();
+    void typedTextIsGoneNextTime();
+    void missingScummVMReadme();
+    void scummVMReadme();
+    void launcherReadmeRewrittenEachShowing();
+    void launcherReadmeCannotBeWritten_data();
+    void launcherReadmeCannotBeWritten();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<MessageBoxes::Shown> m_boxes;
+};
+
+void TestReadMeFrm::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    Paths::setLauncherFolder(m_dir->path() + '/');
+    m_boxes.clear();
+    MessageBoxes::setTestHandler([this](const MessageBoxes::Shown &shown) {
+        m_boxes << shown;
+        return 1;
+    });
+}
+
+void TestReadMeFrm::cleanup()
+{
+    MessageBoxes::setTestHandler(nullptr);
+}
+
+void TestReadMeFrm::designedWindow()
+{
+    TReadMeFrm frm;
+    QCOMPARE(frm.windowTitle(), QString("ReadMe"));
+    QCOMPARE(frm.size(), QSize(674, 344));
+    QVERIFY(frm.minimumSize() != frm.maximumSize());
+    QCOMPARE(frm.RichEdit1->font().pixelSize(), 11);
+    QVERIFY(QFontInfo(frm.RichEdit1->font()).fixedPitch());
+    QCOMPARE(frm.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(!frm.RichEdit1->isReadOnly());
+}
+
+void TestReadMeFrm::showsFileModallyOverParent()
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(100, 80, 685, 246);
+    mainWindow.show();
+    TReadMeFrm frm;
+    ShowWatcher watcher(frm);
+    const QString file = m_dir->filePath("a.txt");
+    writeFile(file, "line one\r\nline two\r\n");
+
+    frm.showFile(file, &mainWindow);
+    QCOMPARE(watcher.showings, 1);
+    QVERIFY(watcher.modal);
+    QCOMPARE(watcher.texts, QStringList { "line one\nline two\n" });
+    QCOMPARE(watcher.outside, QSize(674, 344));
+    QVERIFY((watcher.centre - mainWindow.frameGeometry().center()).manhattanLength() <= 2);
+    QVERIFY(!frm.isVisible());
+    QVERIFY(frm.RichEdit1->toPlainText().isEmpty());
+}
+
+void TestReadMeFrm::typedTextIsGoneNextTime_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("closed by the window") << false;
+    QTest::newRow("closed by Escape") << true;
+}
+
+void TestReadMeFrm::typedTextIsGoneNextTime()
+{
+    QFETCH(bool, byEscape);
+    TReadMeFrm frm;
+    bool first = true;
+    ShowWatcher watcher(frm, [&](TReadMeFrm &f) {
+        if (first) {
+            f.RichEdit1->moveCursor(QTextCursor::End);
+            QTest::keyClicks(f.RichEdit1, "typed");
+            QVERIFY(f.RichEdit1->toPlainText().endsWith("typed"));
+            if (byEscape)
+                QTest::keyClick(&f, Qt::Key_Escape);
+        }
+        first = false;
+    });
+    frm.showText("the text", nullptr);
+    QVERIFY(frm.RichEdit1->toPlainText().isEmpty());
+    frm.showText("the text", nullptr);
+    QCOMPARE(watcher.texts, QStringList({ "the text", "the text" }));
+}
+
+void TestReadMeFrm::missingScummVMReadme()
+{
+    TReadMeFrm frm;
+    ShowWatcher watcher(frm);
+    ReadmeCommands::showScummVMReadme(frm, nullptr);
+    QCOMPARE(watcher.showings, 0);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].kind, MessageBoxes::Kind::Error);
+    QCOMPARE(m_boxes[0].text,
+        QString("Cannot open file \"%1\". No such file or directory").arg(m_dir->filePath("Readme.txt")));
+}
+
+void TestReadMeFrm::scummVMReadme()
+{
+    writeFile(m_dir->filePath("Readme.txt"), "ScummVM \xA9 team\r\n");
+    TReadMeFrm frm;
+    ShowWatcher watcher(frm);
+    ReadmeCommands::showScummVMReadme(frm, nullptr);
+    QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(watcher.texts, QStringList { QString::fromUtf8("ScummVM \xC2\xA9 team\n") });
+}
+
+void TestReadMeFrm::launcherReadmeRewrittenEachShowing()
+{
+    const QString path = m_dir->filePath("ScummVM Ravolt.txt");
+    const QString expected = ReadmeFile::decode(LauncherReadme::launcherReadmeText());
+    TReadMeFrm frm;
+    ShowWatcher watcher(frm);
+    ReadmeCommands::showLauncherReadme(frm, nullptr);
+    QCOMPARE(readFile(path), LauncherReadme::launcherReadmeText());
+
+    writeFile(path, "edited\r\n");
+    ReadmeCommands::showLauncherReadme(frm, nullptr);
+    QCOMPARE(readFile(path), LauncherReadme::launcherReadmeText());
+    QCOMPARE(watcher.texts, QStringList({ expected, expected }));
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestReadMeFrm::launcherReadmeCannotBeWritten_data()
+{
+    QTest::addColumn<bool>("underAFile");
+    // Root may write anywhere, so the write is blocked by the names instead.
+    QTest::newRow("a folder has the file's name") << false;
+    QTest::newRow("the launcher's folder is under a file") << true;
+}
+
+void TestReadMeFrm::launcherReadmeCannotBeWritten()
+{
+    QFETCH(bool, underAFile);
+    if (underAFile) {
+        writeFile(m_dir->filePath("file"), "x");
+        Paths::setLauncherFolder(m_dir->filePath("file") + "/cd/");
+    } else {
+        QVERIFY(QDir(m_dir->path()).mkdir("ScummVM Ravolt.txt"));
+    }
+    TReadMeFrm frm;
+    ShowWatcher watcher(frm);
+    ReadmeCommands::showLauncherReadme(frm, nullptr);
+    QCOMPARE(watcher.showings, 0);
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].kind, MessageBoxes::Kind::Plain);
+    QCOMPARE(m_boxes[0].text,
+        QString("Could not create Ravolt.txt \nIt is possible that you are running from a "
+                "read-only location, like a cd"));
+}
+
+QTEST_MAIN(TestReadMeFrm)
+#include "TestReadMeFrm.moc"
