@@ -2,6 +2,8 @@
 
 #include "app/Preferences.h"
 #include "app/gui/TMainfrm.h"
+#include "app/gui/TReadMeFrm.h"
+#include "app/gui/TSplashScreen.h"
 #include "app/gui/TrayIcon.h"
 
 #include <QApplication>
@@ -28,6 +30,10 @@ Windows createWindows(RunMode mode)
         return w;
     }
 
+    w.readme = std::make_unique<TReadMeFrm>();
+    w.creationOrder.append(w.readme->objectName());
+    w.main->setReadMeWindow(w.readme.get());
+
     w.main->trayIcon->setActive(Preferences::controlState(Preferences::systemtray, true));
     w.main->show();
     return w;
@@ -49,6 +55,8 @@ int run(int argc, char *argv[])
     // closing; its own end request does.
     QApplication::setQuitOnLastWindowClosed(mode == RunMode::Interactive);
 
+    if (mode == RunMode::Interactive)
+        TSplashScreen::showAtStart(); // closes and deletes itself
     Windows windows = createWindows(mode);
     return app.exec();
 }

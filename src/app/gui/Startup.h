@@ -7,6 +7,7 @@
 #include <memory>
 
 class TMainfrm;
+class TReadMeFrm;
 
 namespace Startup {
 
@@ -18,6 +19,7 @@ struct Windows
     Windows(Windows &&) noexcept;
 
     std::unique_ptr<TMainfrm> main;
+    std::unique_ptr<TReadMeFrm> readme;
     // Object names of the windows in the order they were created.
     QStringList creationOrder;
 };

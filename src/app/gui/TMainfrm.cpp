@@ -96,18 +96,18 @@ void TMainfrm::createControls()
     lblgraphicsfilter = addLabel(QStringLiteral("Graphics Filter"), 8, 56,
                                  QStringLiteral("Clear the selected Graphics Filter"));
     comboboxgraphics = imageBox(this, {8, 72, 210, 22}, QStringLiteral("Select a Graphics Filter"));
-    comboboxgraphics->setItems(LaunchOptions::graphicsFilterItems());
+    comboboxgraphics->setItems(LaunchOptions::itemTexts(LaunchOptions::graphicsFilters()));
 
     lblsound = addLabel(QStringLiteral("Sound Mode"), 8, 104, QStringLiteral("Clear the selected Sound Mode"));
     comboboxsound = imageBox(this, {8, 120, 210, 22},
                              QStringLiteral("Select a Sound Mode. If none is selected then the appropriate sound "
                                             "mode is automatically selected by ScummVM"));
-    comboboxsound->setItems(LaunchOptions::soundModeItems());
+    comboboxsound->setItems(LaunchOptions::itemTexts(LaunchOptions::soundModes()));
 
     lbllanguage = addLabel(QStringLiteral("Language"), 8, 152, QStringLiteral("Clear the selected language"));
     comboboxlanguage = imageBox(this, {8, 168, 210, 22},
                                 QStringLiteral("Select a language. This option is only available for certain games"));
-    comboboxlanguage->setItems(LaunchOptions::initialLanguageItems());
+    comboboxlanguage->setItems(LaunchOptions::itemTexts(LaunchOptions::initialLanguages()));
 
     lblcddrive = addLabel(QStringLiteral("Cd Drive"), 8, 200, QStringLiteral("Clear the selected Cd Drive"));
     comboboxcddrive = imageBox(this, {8, 216, 66, 22}, QStringLiteral("Select a drive to play cd-audio from"));
@@ -115,10 +115,10 @@ void TMainfrm::createControls()
     comboboxJoystick = imageBox(
         this, {79, 216, 66, 22},
         QStringLiteral("Select Joystick to use. If none are selected then joystick control is disabled"));
-    comboboxJoystick->setItems(LaunchOptions::joystickItems());
+    comboboxJoystick->setItems(LaunchOptions::itemTexts(LaunchOptions::joysticks()));
     lblPlatform = addLabel(QStringLiteral("Platform"), 152, 200, QStringLiteral("Clear the selected Platform"));
     comboboxPlatform = imageBox(this, {151, 216, 66, 22}, QStringLiteral("Select a platform. Pc is the default"));
-    comboboxPlatform->setItems(LaunchOptions::platformItems());
+    comboboxPlatform->setItems(LaunchOptions::itemTexts(LaunchOptions::platforms()));
 
     lblmusicvolume = addLabel(QStringLiteral("Music Volume"), 256, 56,
                               QStringLiteral("Set the Music Volume back to the default setting (192)"));
@@ -156,7 +156,7 @@ void TMainfrm::createControls()
     comboboxOther->setMaxVisibleItems(10);
     comboboxOther->setGeometry(448, 120, 66, 21);
     comboboxOther->setToolTip(QStringLiteral("Enter or select any other command line options"));
-    comboboxOther->addItems(LaunchOptions::otherOptionItems());
+    comboboxOther->addItems(LaunchOptions::otherOptions());
     comboboxOther->setCurrentIndex(-1);
     comboboxOther->view()->setMinimumWidth(85);
 
@@ -302,6 +302,8 @@ void TMainfrm::connectControls()
     connect(MenuScummVMHomepage, &QAction::triggered, this, &TMainfrm::MenuScummVMHomepageClick);
     connect(MenuRavoltHomepage, &QAction::triggered, this, &TMainfrm::MenuRavoltHomepageClick);
     connect(MenuScummVMIni, &QAction::triggered, this, &TMainfrm::MenuScummVMIniClick);
+    connect(MenuScummVMReadMe, &QAction::triggered, this, &TMainfrm::MenuScummVMReadMeClick);
+    connect(MenuRavoltReadme, &QAction::triggered, this, &TMainfrm::MenuRavoltReadmeClick);
     connect(trayIcon, &TrayIcon::restoreRequested, this, [this] {
         showNormal();
         raise();
@@ -351,7 +353,7 @@ void TMainfrm::FormCreate()
     m_cdDrives = CdDrives::list();
     QStringList drives;
     for (const QString &drive : m_cdDrives)
-        drives.append(LaunchOptions::cdDriveItem(drive));
+        drives.append(LaunchOptions::cdDriveItemText(drive));
     comboboxcddrive->setItems(drives);
 }
 

@@ -15,6 +15,7 @@ class QPushButton;
 class ToggleImage;
 class TrackBar;
 class TrayIcon;
+class TReadMeFrm;
 
 // The launcher's main window. Each option control holds one field of
 // TLaunchSettings; the handlers carry the names of the controls' events
@@ -35,6 +36,9 @@ public:
     TLaunchSettings launchSettings() const;
     // Puts options into the controls without raising their change handlers.
     void showLaunchSettings(const TLaunchSettings &settings);
+
+    // The readme window the readme commands show (created after this one).
+    void setReadMeWindow(TReadMeFrm *readme) { m_readme = readme; }
 
     // The CD drives listed at start (their device names).
     const QStringList &cdDrives() const { return m_cdDrives; }
@@ -59,6 +63,8 @@ public:
     void MenuScummVMHomepageClick();
     void MenuRavoltHomepageClick();
     void MenuScummVMIniClick();
+    void MenuScummVMReadMeClick();
+    void MenuRavoltReadmeClick();
 
     // Game list and filter menu.
     ImageListBox *comboboxgame = nullptr;
@@ -149,9 +155,13 @@ private:
     void requestEnd();
     ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
     void fillLanguageBox(const QString &languageType, int selected);
+    // Runs a modal window with the tray menu taken away meanwhile.
+    template<typename F>
+    void withoutTrayMenu(F &&showModal);
 
     RunMode m_mode;
     bool m_endRequested = false;
     QStringList m_cdDrives;
     QString m_languageType; // of the chosen game, kept while it stays chosen
+    TReadMeFrm *m_readme = nullptr;
 };

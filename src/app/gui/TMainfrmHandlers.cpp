@@ -5,6 +5,9 @@
 #include "app/gui/ClickLabel.h"
 #include "app/gui/FolderBrowser.h"
 #include "app/gui/ImageListBox.h"
+#include "app/gui/ReadmeCommands.h"
+#include "app/gui/TReadMeFrm.h"
+#include "app/gui/TrayIcon.h"
 #include "app/gui/ToggleImage.h"
 #include "app/gui/TrackBar.h"
 #include "catalogue/GameList.h"
@@ -57,7 +60,7 @@ void TMainfrm::lblBootParamClick()
 
 void TMainfrm::comboboxBootParamExit()
 {
-    comboboxBootParam->setEditText(BootParams::cutAtColon(comboboxBootParam->currentText()));
+    comboboxBootParam->setEditText(BootParams::numberOf(comboboxBootParam->currentText()));
 }
 
 void TMainfrm::comboboxBootParamDropDown()
@@ -78,7 +81,7 @@ bool TMainfrm::eventFilter(QObject *watched, QEvent *event)
     if (watched == comboboxBootParam->lineEdit() && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // Typed text only: navigation and shortcuts (paste included) pass.
-        if (!key->text().isEmpty() && key->text().at(0).isPrint() && !BootParams::acceptsKey(key->text().at(0)))
+        if (!BootParams::keyAccepted(key->key(), key->text()))
             return true;
     } else if (watched == comboboxBootParam->lineEdit() && event->type() == QEvent::FocusOut) {
         comboboxBootParamExit();
@@ -159,4 +162,25 @@ void TMainfrm::MenuRavoltHomepageClick()
 void TMainfrm::MenuScummVMIniClick()
 {
     DesktopOpener::openFile(GetScummVMIniPath());
+}
+
+template<typename F>
+void TMainfrm::withoutTrayMenu(F &&showModal)
+{
+    QMenu *menu = trayIcon->menu();
+    trayIcon->setMenu(nullptr);
+    showModal();
+    trayIcon->setMenu(menu);
+}
+
+void TMainfrm::MenuScummVMReadMeClick()
+{
+    if (m_readme)
+        withoutTrayMenu([this] { ReadmeCommands::showScummVMReadme(*m_readme, this); });
+}
+
+void TMainfrm::MenuRavoltReadmeClick()
+{
+    if (m_readme)
+        withoutTrayMenu([this] { ReadmeCommands::showLauncherReadme(*m_readme, this); });
 }

@@ -1,5 +1,7 @@
 #include "app/gui/TSplashScreen.h"
 
+#include "app/RunMode.h"
+
 #include "app/JpegDecoder.h"
 #include "app/Preferences.h"
 
@@ -25,8 +27,7 @@ QByteArray builtInLogo()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The program's version text and the line that follows it on the splash.
-const char *const VersionText = "1.4.0";
+// The line that follows the version on the splash.
 const char *const CreditLine = " - made by the ScummVM Ravolt team";
 
 } // namespace
@@ -82,7 +83,7 @@ void TSplashScreen::createControls(const QByteArray &logoJpeg)
 
 void TSplashScreen::FormCreate()
 {
-    lblabout->setText(QStringLiteral("Version ") + QLatin1String(VersionText) + QLatin1String(CreditLine));
+    lblabout->setText(QStringLiteral("Version ") + AppVersion::text() + QLatin1String(CreditLine));
     setAccessibleDescription(lblabout->text());
 }
 
