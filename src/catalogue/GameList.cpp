@@ -64,25 +64,24 @@ QSet<QByteArray> installedTargets(const QString &scummvmIniFile)
     return set;
 }
 
-// Sort keys are made once per entry, so sorting thousands of games stays
-// cheap; folding first keeps the order free of letter case in every locale.
+// One sort key per entry keeps sorting thousands of games cheap; folding
+// first keeps the order free of letter case in every locale. Ties are rare
+// and are ordered by target.
 void sortByNameThenTarget(std::vector<Candidate> &games)
 {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> nameKeys;
-    std::vector<QCollatorSortKey> targetKeys;
-    nameKeys.reserve(games.size());
-    targetKeys.reserve(games.size());
-    for (const Candidate &g : games) {
-        nameKeys.push_back(collator.sortKey(g.longName.toCaseFolded()));
-        targetKeys.push_back(collator.sortKey(g.target.toCaseFolded()));
-    }
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(games.size());
+    for (const Candidate &g : games)
+        keys.push_back(collator.sortKey(g.longName.toCaseFolded()));
     std::vector<size_t> order(games.size());
     std::iota(order.begin(), order.end(), size_t(0));
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const int byName = nameKeys[a].compare(nameKeys[b]);
-        return byName != 0 ? byName < 0 : targetKeys[a].compare(targetKeys[b]) < 0;
+        const int byName = keys[a].compare(keys[b]);
+        if (byName != 0)
+            return byName < 0;
+        return collator.compare(games[a].target.toCaseFolded(), games[b].target.toCaseFolded()) < 0;
     });
     std::vector<Candidate> sorted;
     sorted.reserve(games.size());

@@ -1,4 +1,5 @@
 #include "app/Preferences.h"
+#include "catalogue/CatalogueEntry.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
@@ -64,6 +65,7 @@ private slots:
     void glyphsTwiceStaySame();
     void storeKeepsEveryOtherLine();
     void storeFailsLoudly();
+    void entryByTarget();
 
 private:
     void useCatalogue(const QByteArray &text) { writeFile(catalogueFileName(), text); }
@@ -305,6 +307,29 @@ void TestGameList::storeFailsLoudly()
 {
     QDir(m_launcher.path()).mkdir("ScummVMRavolt.ini");
     QVERIFY_THROWS_EXCEPTION(EIniFileError, StoreCompatibilityGlyphs({ GameItemText("A", "a") }));
+}
+
+void TestGameList::entryByTarget()
+{
+    useCatalogue(Fixture
+        + "[atlantis]\r\nIsDemo=0\r\nbootparamtype=FOA\r\ncompatibility=19   \r\n"
+          "bootparamtype=DOTT\r\nlanguagetype=\r\n");
+    const auto beta = ReadCatalogueEntry("HUMO1");
+    QVERIFY(beta);
+    QCOMPARE(beta->longName, QStringLiteral("Beta"));
+    QCOMPARE(beta->gameType, QStringLiteral("Humongous"));
+    QVERIFY(beta->isDemo);
+    QCOMPARE(beta->compatibility, QStringLiteral("21"));
+    QVERIFY(beta->bootParamType.isEmpty() && beta->languageType.isEmpty());
+
+    const auto atlantis = ReadCatalogueEntry("atlantis");
+    QVERIFY(atlantis);
+    QVERIFY(atlantis->longName.isEmpty() && !atlantis->isDemo);
+    QCOMPARE(atlantis->bootParamType, QStringLiteral("FOA")); // the first of a repeated key
+    QCOMPARE(atlantis->compatibility, QStringLiteral("19"));
+    QCOMPARE(atlantis->languageType, QString());
+
+    QVERIFY(!ReadCatalogueEntry("missing"));
 }
 
 QTEST_GUILESS_MAIN(TestGameList)
