@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QFontMetrics;
+
+// A game list item is
+//   <IMG src="idx:N" align="middle"> long name<!--target-->
+// with N the compatibility glyph number; these take one apart.
+namespace Catalogue
+{
+
+// The tag that opens every new item, before its glyph number is set.
+inline const QString ItemTagPrefix = QStringLiteral("<IMG src=\"idx:21\" align=\"middle\"> ");
+
+// A new item with glyph 21.
+QString GameItemText(const QString &longName, const QString &target);
+
+// The text between the "<!--" and the "-->" that end the item; empty when
+// the item does not end that way.
+QString GameItemTarget(const QString &item);
+// The same for the item at index; empty for an index outside the list.
+QString GameItemTarget(const QStringList &items, int index);
+
+// The text between the item's first ":" and the next double quote; empty
+// when either is missing.
+QString GameItemGlyph(const QString &item);
+
+// What the list shows as text: the item without its image tag (and the
+// blank after it) and without the closing comment.
+QString GameItemVisibleText(const QString &item);
+
+// The width of the game list's drop-down part: each visible text that is
+// wider than the value so far makes the value its width plus 30.
+int GameListDropDownWidth(const QStringList &visibleTexts, const QFontMetrics &metrics);
+// The same rule with any measure of a text's width in pixels.
+int GameListDropDownWidth(const QStringList &visibleTexts, const std::function<int(const QString &)> &textWidth);
+
+} // namespace Catalogue

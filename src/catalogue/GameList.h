@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Catalogue
+{
+
+// What a game list shows after a fill; the window only displays it.
+struct GameList {
+    // Sorted items, each with glyph 21 until ApplyCompatibilityGlyphs.
+    QStringList items;
+    // The caption for lblgame; nothing when the catalogue has no sections,
+    // and the label then keeps the caption it has.
+    std::optional<QString> caption;
+    // The filter menu position to check (see CheckFilterMenuItem); -1 for
+    // an unknown filter code.
+    int checkedMenuPosition = -1;
+};
+
+// The catalogue's games that pass the filter (a GameFilter code), sorted
+// by long name without regard to letter case in the user's locale order,
+// equal names by target. Each target is listed once, even when its section
+// is repeated. Reads the catalogue file and, for Installed Games, the
+// ScummVM configuration (GetScummVMIniPath).
+GameList LoadGameList(int filter);
+GameList LoadGameList(int filter, const QString &catalogueFile, const QString &scummvmIniFile);
+
+// Sets every item's glyph number to its game's compatibility rating as
+// read ("21" when missing), reading the catalogue once.
+void ApplyCompatibilityGlyphs(QStringList &items);
+void ApplyCompatibilityGlyphs(QStringList &items, const QString &catalogueFile);
+
+// Writes each item's glyph number as its game's compatibility in one pass
+// that leaves every other line of the file as it was. Throws EIniFileError
+// when the file cannot be written.
+void StoreCompatibilityGlyphs(const QStringList &items);
+void StoreCompatibilityGlyphs(const QStringList &items, const QString &catalogueFile);
+
+} // namespace Catalogue
