@@ -6,7 +6,13 @@
 #include "app/gui/ToggleImage.h"
 #include "app/gui/TrackBar.h"
 #include "app/gui/TrayIcon.h"
+#include "app/Preferences.h"
+#include "app/gui/MessageBoxes.h"
+#include "catalogue/CatalogueFile.h"
+#include "catalogue/GameFilter.h"
 #include "launch/LaunchOptions.h"
+#include "platform/CdDrives.h"
+#include "platform/Paths.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -246,8 +252,8 @@ void TMainfrm::createMenus()
 
     PopupMenu4 = new QMenu(this);
     for (const Catalogue::GameFilterInfo &f : Catalogue::gameFilters()) {
-        QAction *a = PopupMenu4->addAction(f.menuCaption);
-        a->setObjectName(f.menuName);
+        QAction *a = PopupMenu4->addAction(QString::fromLatin1(f.menuCaption));
+        a->setObjectName(QString::fromLatin1(f.menuItemName));
         a->setCheckable(true);
         filterActions.append(a);
         connect(a, &QAction::triggered, this, [this, code = f.code] { applyFilter(code); });
@@ -329,7 +335,7 @@ void TMainfrm::FormCreate()
     Preferences::ensureKeys();
 
     if (Catalogue::EnsureCatalogueFile() == Catalogue::EnsureResult::Failed) {
-        MessageBoxes::information(this, Catalogue::CreateFailedMessage);
+        MessageBoxes::information(this, QString(Catalogue::CreateFailedMessage).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         requestEnd();
     }
 

@@ -10,6 +10,7 @@
 #include "app/gui/TrayIcon.h"
 #include "app/gui/ToggleImage.h"
 #include "app/gui/TrackBar.h"
+#include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
 #include "launch/BootParams.h"
 #include "launch/ScummVMIni.h"
@@ -27,13 +28,17 @@
 
 void TMainfrm::applyFilter(int filterCode)
 {
-    const Catalogue::GameListResult list = Catalogue::LoadGameList(filterCode);
-    comboboxgame->setItems(list.items);
-    if (list.caption)
+    const Catalogue::GameList list = Catalogue::LoadGameList(filterCode);
+    QStringList items = list.items;
+    Catalogue::ApplyCompatibilityGlyphs(items);
+    comboboxgame->setItems(items);
+    if (list.caption) {
         lblgame->setText(*list.caption);
-    lblgame->adjustSize();
-    for (int i = 0; i < filterActions.size(); ++i)
-        filterActions[i]->setChecked(i == list.checkedMenuPosition);
+        lblgame->adjustSize();
+    }
+    const QList<bool> checks = Catalogue::CheckFilterMenuItem(list.checkedMenuPosition);
+    for (int i = 0; i < filterActions.size() && i < checks.size(); ++i)
+        filterActions[i]->setChecked(checks[i]);
 }
 
 void TMainfrm::lblgameClick()
@@ -49,7 +54,7 @@ void TMainfrm::comboboxgameDropDown()
     visible.reserve(comboboxgame->count());
     for (int i = 0; i < comboboxgame->count(); ++i)
         visible.append(comboboxgame->visibleText(i));
-    comboboxgame->setDropDownWidth(Catalogue::dropDownWidth(visible, fontMetrics()));
+    comboboxgame->setDropDownWidth(Catalogue::GameListDropDownWidth(visible, fontMetrics()));
 }
 
 void TMainfrm::lblBootParamClick()
