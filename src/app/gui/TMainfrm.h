@@ -154,7 +154,6 @@ private:
     void connectControls();
     void requestEnd();
     ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
-    void fillLanguageBox(const QString &languageType, int selected);
     // Runs a modal window with the tray menu taken away meanwhile.
     template<typename F>
     void withoutTrayMenu(F &&showModal);

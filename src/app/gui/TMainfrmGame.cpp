@@ -1,0 +1,169 @@
+// The main window's game choice, Run and Create Shortcut.
+#include "app/gui/TMainfrm.h"
+
+#include "app/Preferences.h"
+#include "app/gui/ImageListBox.h"
+#include "app/gui/MessageBoxes.h"
+#include "app/gui/Pictures.h"
+#include "app/gui/ToggleImage.h"
+#include "app/gui/TrackBar.h"
+#include "catalogue/CatalogueEntry.h"
+#include "catalogue/GameItem.h"
+#include "launch/BootParams.h"
+#include "launch/CommandLine.h"
+#include "launch/GameSettingsStore.h"
+#include "launch/LaunchOptions.h"
+#include "launch/RunGame.h"
+#include "launch/Shortcut.h"
+#include "platform/AppError.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+TLaunchSettings TMainfrm::launchSettings() const
+{
+    TLaunchSettings s;
+    const int game = comboboxgame->currentIndex();
+    s.GameTarget = game < 0 ? QString() : Catalogue::GameItemTarget(comboboxgame->itemText(game));
+    s.LanguageType = m_languageType;
+    s.GamePath = editboxpath->text();
+    s.GraphicsFilter = comboboxgraphics->currentIndex();
+    s.SoundMode = comboboxsound->currentIndex();
+    s.Language = comboboxlanguage->isEnabled() ? comboboxlanguage->currentIndex() : -1;
+    s.Platform = comboboxPlatform->currentIndex();
+    s.Joystick = comboboxJoystick->currentIndex();
+    s.CdDrive = comboboxcddrive->currentIndex();
+    s.MusicVolume = trackbarMusicVolume->value();
+    s.SfxVolume = trackbarSfxVolume->value();
+    s.SpeechVolume = trackbarSpeechVolume->value();
+    s.MusicTempo = trackbarMusicTempo->value();
+    s.TalkSpeed = trackbarTalkSpeed->value();
+    s.DebugLevel = trackbarDebugLevel->value();
+    s.AspectRatio = imgAspectRatio->state();
+    s.Fullscreen = imgFullscreen->state();
+    s.Subtitles = imgSubtitles->state();
+    s.DumpScripts = imgDumpScripts->state();
+    s.BootParam = comboboxBootParam->currentText();
+    s.OtherOptions = comboboxOther->currentText();
+    const int save = comboboxLoadGame->currentIndex();
+    s.setLoadGame(save, save < 0 ? QString() : comboboxLoadGame->visibleText(save));
+    return s;
+}
+
+void TMainfrm::showLaunchSettings(const TLaunchSettings &s)
+{
+    // Programmatic changes raise no change handler.
+    const QSignalBlocker blockPath(editboxpath);
+    editboxpath->setText(s.GamePath);
+    comboboxgraphics->setCurrentIndex(TLaunchSettings::indexIn(s.GraphicsFilter, comboboxgraphics->count()));
+    comboboxsound->setCurrentIndex(TLaunchSettings::indexIn(s.SoundMode, comboboxsound->count()));
+    comboboxlanguage->setCurrentIndex(TLaunchSettings::indexIn(s.Language, comboboxlanguage->count()));
+    comboboxPlatform->setCurrentIndex(TLaunchSettings::indexIn(s.Platform, comboboxPlatform->count()));
+    comboboxJoystick->setCurrentIndex(TLaunchSettings::indexIn(s.Joystick, comboboxJoystick->count()));
+    comboboxcddrive->setCurrentIndex(TLaunchSettings::indexIn(s.CdDrive, comboboxcddrive->count()));
+    for (auto [bar, value] : {std::pair{trackbarMusicVolume, s.MusicVolume}, std::pair{trackbarSfxVolume, s.SfxVolume},
+                              std::pair{trackbarSpeechVolume, s.SpeechVolume},
+                              std::pair{trackbarMusicTempo, s.MusicTempo}, std::pair{trackbarTalkSpeed, s.TalkSpeed},
+                              std::pair{trackbarDebugLevel, s.DebugLevel}}) {
+        const QSignalBlocker block(bar);
+        bar->setValue(value);
+    }
+    imgAspectRatio->setState(s.AspectRatio);
+    imgFullscreen->setState(s.Fullscreen);
+    imgSubtitles->setState(s.Subtitles);
+    imgDumpScripts->setState(s.DumpScripts);
+    comboboxBootParam->setEditText(s.BootParam);
+    comboboxOther->setEditText(s.OtherOptions);
+    comboboxLoadGame->setCurrentIndex(TLaunchSettings::indexIn(s.LoadGame, comboboxLoadGame->count()));
+}
+
+void TMainfrm::comboboxgameChange()
+{
+    const int game = comboboxgame->currentIndex();
+    if (game < 0)
+        return;
+    const QString target = Catalogue::GameItemTarget(comboboxgame->itemText(game));
+    const LoadedGame loaded = LoadGameSettings(target, launchSettings(), int(m_cdDrives.size()));
+
+    // The language list follows the game's language type.
+    comboboxlanguage->setEnabled(true);
+    m_languageType.clear();
+    if (loaded.languageEnabled) {
+        const LaunchOptions::LanguageListFill fill = LaunchOptions::FillLanguageList(
+            loaded.languageType, target, [&](const QString &, const QString &) { return loaded.languageIndex; });
+        m_languageType = fill.languageType;
+        comboboxlanguage->setItems(fill.items);
+    } else {
+        comboboxlanguage->setEnabled(false);
+    }
+
+    comboboxLoadGame->setItems(loaded.savedGames.items);
+    comboboxLoadGame->setEnabled(loaded.savedGames.enabled);
+
+    TLaunchSettings shown = loaded.settings;
+    shown.LanguageType = m_languageType;
+    if (!loaded.error.isEmpty()) {
+        // The loading stops at the saved game that could not be read.
+        shown.BootParam = comboboxBootParam->currentText();
+        showLaunchSettings(shown);
+        MessageBoxes::error(this, loaded.error);
+        return;
+    }
+
+    comboboxBootParam->clear();
+    if (!loaded.bootParamType.isEmpty())
+        comboboxBootParam->addItems(FillBootParamList(loaded.bootParamType));
+    comboboxBootParam->setCurrentIndex(-1);
+    shown.BootParam.clear();
+    showLaunchSettings(shown);
+}
+
+void TMainfrm::btnrunClick()
+{
+    const QString check = CheckRunInputs(comboboxgame->currentIndex() >= 0, editboxpath->text());
+    if (!check.isEmpty()) {
+        MessageBoxes::information(this, check);
+        return;
+    }
+    const ShowMode showMode = ScummVMShowMode();
+    try {
+        const QString old = OldVersionMessage(GetScummVMVersion());
+        if (!old.isEmpty())
+            MessageBoxes::plain(this, old);
+        const TLaunchSettings settings = launchSettings();
+        if (imgWriteIni->state())
+            WriteGameSettings(settings);
+        StartScummVM(BuildRunArgumentList(settings), showMode);
+    } catch (const AppError &e) {
+        MessageBoxes::error(this, e.message());
+        return;
+    }
+    if (imgCloseOnRun->state()) {
+        close(); // ends the launcher; ScummVM keeps running
+        return;
+    }
+    if (Preferences::isOne(Preferences::minimizeonrun))
+        showMinimized();
+}
+
+void TMainfrm::btnShortcutClick()
+{
+    const QString check = CheckRunInputs(comboboxgame->currentIndex() >= 0, editboxpath->text());
+    if (!check.isEmpty()) {
+        MessageBoxes::information(this, check);
+        return;
+    }
+    const TLaunchSettings settings = launchSettings();
+    const std::optional<Catalogue::CatalogueEntry> entry = Catalogue::ReadCatalogueEntry(settings.GameTarget);
+    const QString shown = comboboxgame->visibleText(comboboxgame->currentIndex());
+
+    QByteArray icon;
+    QBuffer buffer(&icon);
+    buffer.open(QIODevice::WriteOnly);
+    Pictures::drawProgramIcon(64).save(&buffer, "PNG");
+
+    if (!CreateGameShortcut(shown, entry ? entry->longName : QString(), BuildShortcutArgumentList(settings), icon))
+        MessageBoxes::information(this, QStringLiteral("Error"));
+}
