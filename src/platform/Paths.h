@@ -26,5 +26,7 @@ QString scummvmIniFileName();
 QString defaultSaveFolder();
 // The user's desktop folder.
 QString desktopFolder();
+// Tests put the desktop folder somewhere of their own; empty restores it.
+void setDesktopFolder(const QString &folder);
 
 } // namespace Paths
