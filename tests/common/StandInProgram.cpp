@@ -4,9 +4,11 @@
 
 #include <QFile>
 
-namespace StandInProgram {
+namespace StandInProgram
+{
 
-namespace {
+namespace
+{
 
 QByteArray shellQuoted(const QString &text)
 {
@@ -20,16 +22,17 @@ QByteArray shellQuoted(const QString &text)
 void writeScript(const QString &fileName, const QByteArray &body)
 {
     TestSupport::writeFile(fileName, "#!/bin/sh\n" + body);
-    QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(fileName,
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::ExeOther);
 }
 
 void writeRecorder(const QString &fileName, const QString &recordFile)
 {
     const QByteArray record = shellQuoted(recordFile);
     writeScript(fileName,
-                "{ printf '%s\\0' \"$(pwd)\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > " + record
-                    + ".part\nmv " + record + ".part " + record + "\n");
+        "{ printf '%s\\0' \"$(pwd)\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > " + record + ".part\nmv "
+            + record + ".part " + record + "\n");
 }
 
 QStringList readRecord(const QString &recordFile)

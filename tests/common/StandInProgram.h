@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // Shell scripts that stand in for ScummVM in tests.
-namespace StandInProgram {
+namespace StandInProgram
+{
 
 // Writes "#!/bin/sh" and the body into the file and makes it executable.
 void writeScript(const QString &fileName, const QByteArray &body);

@@ -19,7 +19,8 @@ using StandInProgram::writeScript;
 
 Q_DECLARE_METATYPE(ShowMode)
 
-namespace {
+namespace
+{
 const QString NotFound = QStringLiteral(
     "ScummVM.exe not found. Make sure it is located in the same folder as this program, or click 'Daily Build' to "
     "automatically download and unpack the latest daily build to the current folder.");
@@ -65,7 +66,7 @@ void TestRunGame::init()
     m_searchPath = std::make_unique<QTemporaryDir>();
     m_system = std::make_unique<QTemporaryDir>();
     Paths::setLauncherFolder(launcherDir());
-    ProgramLocator::setSystemFolders({systemDir()});
+    ProgramLocator::setSystemFolders({ systemDir() });
     m_oldPath = qgetenv("PATH");
     // The stand-ins need a shell and mv; ScummVM itself is not on these.
     qputenv("PATH", (pathDir() + QStringLiteral(":/bin")).toLocal8Bit());
@@ -108,20 +109,21 @@ void TestRunGame::inputChecks()
 void TestRunGame::programLookupOrder_data()
 {
     QTest::addColumn<QStringList>("present"); // folders holding an executable scummvm
-    QTest::addColumn<QString>("found");       // which one counts
+    QTest::addColumn<QString>("found"); // which one counts
 
-    QTest::newRow("launcher folder first") << QStringList{"launcher", "path", "system"} << "launcher";
-    QTest::newRow("then the search path") << QStringList{"path", "system"} << "path";
-    QTest::newRow("then the games folder") << QStringList{"system"} << "system";
-    QTest::newRow("none") << QStringList{} << QString();
-    QTest::newRow("not executable in the launcher folder") << QStringList{"launcher-plain", "path"} << "path";
+    QTest::newRow("launcher folder first") << QStringList { "launcher", "path", "system" } << "launcher";
+    QTest::newRow("then the search path") << QStringList { "path", "system" } << "path";
+    QTest::newRow("then the games folder") << QStringList { "system" } << "system";
+    QTest::newRow("none") << QStringList {} << QString();
+    QTest::newRow("not executable in the launcher folder") << QStringList { "launcher-plain", "path" } << "path";
 }
 
 void TestRunGame::programLookupOrder()
 {
     QFETCH(QStringList, present);
     QFETCH(QString, found);
-    const QMap<QString, QString> folders{{"launcher", launcherDir()}, {"path", pathDir()}, {"system", systemDir()}};
+    const QMap<QString, QString> folders { { "launcher", launcherDir() }, { "path", pathDir() },
+        { "system", systemDir() } };
     for (const QString &where : present) {
         if (where == "launcher-plain")
             TestSupport::writeFile(Paths::launcherFile("scummvm"), "not a program");
@@ -149,8 +151,8 @@ void TestRunGame::version_data()
     QTest::newRow("leading zeros dropped") << says("ScummVM 02.07.01.003") << 2713 << QString();
     QTest::newRow("more than four numbers") << says("ScummVM 1.2.3.4.5") << 1234 << QString();
     QTest::newRow("first-run note before the version")
-        << says("Default configuration file missing, creating a new one") + says("ScummVM 2.7.0 (Feb 17 2023)")
-        << 2700 << QString();
+        << says("Default configuration file missing, creating a new one") + says("ScummVM 2.7.0 (Feb 17 2023)") << 2700
+        << QString();
     QTest::newRow("version only on stderr")
         << QByteArray("echo 'ScummVM 2.7.0' >&2\n") << 0 << "File contains no version information";
     QTest::newRow("no version") << says("ScummVM (unknown build)") << 0 << "File contains no version information";
@@ -189,7 +191,7 @@ void TestRunGame::versionOfHangingProgram()
     const QString chatty = launcherDir() + "/chatty";
     writeScript(chatty, "echo 'ScummVM 2.7.0'\nexec sleep 30\n");
     timer.restart();
-    QCOMPARE(ProgramVersion::versionNumbers(chatty, 10000), (QStringList{"2", "7", "0", "0"}));
+    QCOMPARE(ProgramVersion::versionNumbers(chatty, 10000), (QStringList { "2", "7", "0", "0" }));
     QVERIFY(timer.elapsed() < 5000);
 }
 
@@ -248,10 +250,10 @@ void TestRunGame::startPassesExactArguments_data()
     QTest::addColumn<QStringList>("arguments");
 
     QTest::newRow("folder with blanks, ampersand and quotes")
-        << QStringList{"-p/home/me/Games/Monkey & \"Co\" 'Ltd'/", "monkey"};
-    QTest::newRow("two options") << QStringList{"--fullscreen", "--aspect-ratio", "sky"};
+        << QStringList { "-p/home/me/Games/Monkey & \"Co\" 'Ltd'/", "monkey" };
+    QTest::newRow("two options") << QStringList { "--fullscreen", "--aspect-ratio", "sky" };
     QTest::newRow("shell words stay words")
-        << QStringList{"$HOME", "`id`", "$(id)", "a;b", "*", "~", "x|y", "", "back\\slash", "%f"};
+        << QStringList { "$HOME", "`id`", "$(id)", "a;b", "*", "~", "x|y", "", "back\\slash", "%f" };
 }
 
 void TestRunGame::startPassesExactArguments()
@@ -265,7 +267,7 @@ void TestRunGame::startPassesExactArguments()
     StartScummVM(arguments, ShowMode::Minimized);
     QDir::setCurrent(before);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 10000);
-    QCOMPARE(StandInProgram::readRecord(record), QStringList{QDir(current.path()).canonicalPath()} + arguments);
+    QCOMPARE(StandInProgram::readRecord(record), QStringList { QDir(current.path()).canonicalPath() } + arguments);
 }
 
 QTEST_GUILESS_MAIN(TestRunGame)

@@ -14,7 +14,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // The keys of a desktop entry file, values unescaped except Exec.
 QMap<QString, QString> entryKeys(const QString &fileName)
@@ -85,18 +86,18 @@ void TestShortcut::cleanup()
 
 void TestShortcut::writesTheEntry()
 {
-    const QStringList arguments{"-p/games/sky/", " -m192", " -r192", " sky"};
+    const QStringList arguments { "-p/games/sky/", " -m192", " -r192", " sky" };
     QVERIFY(CreateGameShortcut("Beneath a Steel Sky (sky)", "Beneath a Steel Sky", arguments, "PNGDATA"));
 
     const QString file = QDir(desktop()).filePath("Beneath a Steel Sky (sky).desktop");
-    QCOMPARE(desktopFiles(), QStringList{QFileInfo(file).fileName()});
+    QCOMPARE(desktopFiles(), QStringList { QFileInfo(file).fileName() });
     QCOMPARE(QFile::permissions(file), Mode0755);
     const QMap<QString, QString> keys = entryKeys(file);
     QCOMPARE(keys.value("Type"), "Application");
     QCOMPARE(keys.value("Name"), "Beneath a Steel Sky (sky)");
     QCOMPARE(keys.value("Comment"), "Beneath a Steel Sky");
     QCOMPARE(DesktopEntry::parseExecValue(keys.value("Exec")),
-             std::optional<QStringList>(QStringList{m_program} + arguments));
+        std::optional<QStringList>(QStringList { m_program } + arguments));
     QCOMPARE(keys.value("Path"), Paths::launcherFolder());
     QCOMPARE(keys.value("Icon"), LauncherIconFile());
     QCOMPARE(keys.value("Terminal"), "false");
@@ -111,12 +112,14 @@ void TestShortcut::argumentsSurviveTheFile_data()
     QTest::addColumn<QStringList>("arguments");
 
     QTest::newRow("path typed with leading blanks")
-        << "Monkey Island (monkey)" << "The Secret of Monkey Island" << QStringList{"-p  /g/Monkey/", " monkey"};
+        << "Monkey Island (monkey)"
+        << "The Secret of Monkey Island" << QStringList { "-p  /g/Monkey/", " monkey" };
     QTest::newRow("every special character")
-        << "Sam & Max: Hit the Road (samnmax)" << "Sam & Max \"Hit\" the Road"
-        << QStringList{"-p/g/a \"b\" 'c' \\d $e `f` %g ;h &i |j\nk/", "--extra=%%", "samnmax"};
-    QTest::newRow("name with blanks at the ends and a new line")
-        << " Odd\nName " << "long\nname" << QStringList{"-p/g/", "sky"};
+        << "Sam & Max: Hit the Road (samnmax)"
+        << "Sam & Max \"Hit\" the Road"
+        << QStringList { "-p/g/a \"b\" 'c' \\d $e `f` %g ;h &i |j\nk/", "--extra=%%", "samnmax" };
+    QTest::newRow("name with blanks at the ends and a new line") << " Odd\nName "
+                                                                 << "long\nname" << QStringList { "-p/g/", "sky" };
 }
 
 void TestShortcut::argumentsSurviveTheFile()
@@ -129,18 +132,18 @@ void TestShortcut::argumentsSurviveTheFile()
     QCOMPARE(keys.value("Name"), name);
     QCOMPARE(keys.value("Comment"), longname);
     QCOMPARE(DesktopEntry::parseExecValue(keys.value("Exec")),
-             std::optional<QStringList>(QStringList{m_program} + arguments));
+        std::optional<QStringList>(QStringList { m_program } + arguments));
 }
 
 void TestShortcut::secondWriteReplacesTheFirst()
 {
-    QVERIFY(CreateGameShortcut("Sky", "Beneath a Steel Sky", {"-p/old/", "sky"}));
-    QVERIFY(CreateGameShortcut("Sky", "Beneath a Steel Sky", {"-p/new/", "-f", "sky"}));
-    QCOMPARE(desktopFiles(), QStringList{"Sky.desktop"});
+    QVERIFY(CreateGameShortcut("Sky", "Beneath a Steel Sky", { "-p/old/", "sky" }));
+    QVERIFY(CreateGameShortcut("Sky", "Beneath a Steel Sky", { "-p/new/", "-f", "sky" }));
+    QCOMPARE(desktopFiles(), QStringList { "Sky.desktop" });
     const QString file = QDir(desktop()).filePath("Sky.desktop");
     QCOMPARE(QFile::permissions(file), Mode0755);
     QCOMPARE(DesktopEntry::parseExecValue(entryKeys(file).value("Exec")),
-             std::optional<QStringList>({m_program, "-p/new/", "-f", "sky"}));
+        std::optional<QStringList>({ m_program, "-p/new/", "-f", "sky" }));
 }
 
 void TestShortcut::invalidNamesWriteNothing_data()
@@ -157,15 +160,15 @@ void TestShortcut::invalidNamesWriteNothing_data()
 void TestShortcut::invalidNamesWriteNothing()
 {
     QFETCH(QString, name);
-    QVERIFY(!CreateGameShortcut(name, "Long name", {"-p/g/", "sky"}, "PNGDATA"));
-    QCOMPARE(desktopFiles(), QStringList{});
-    QCOMPARE(QDir(m_home->path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    QVERIFY(!CreateGameShortcut(name, "Long name", { "-p/g/", "sky" }, "PNGDATA"));
+    QCOMPARE(desktopFiles(), QStringList {});
+    QCOMPARE(QDir(m_home->path()).entryList(QDir::Files | QDir::Hidden), QStringList {});
 }
 
 void TestShortcut::missingDesktopFolder()
 {
     QVERIFY(QDir(desktop()).removeRecursively());
-    QVERIFY(!CreateGameShortcut("Sky", "Beneath a Steel Sky", {"-p/g/", "sky"}));
+    QVERIFY(!CreateGameShortcut("Sky", "Beneath a Steel Sky", { "-p/g/", "sky" }));
     QVERIFY(!QFileInfo::exists(desktop()));
 }
 
@@ -174,15 +177,15 @@ void TestShortcut::missingProgram()
     QVERIFY(QFile::remove(m_program));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
-    QVERIFY(!CreateGameShortcut("Sky", "Beneath a Steel Sky", {"-p/g/", "sky"}));
+    QVERIFY(!CreateGameShortcut("Sky", "Beneath a Steel Sky", { "-p/g/", "sky" }));
     qputenv("PATH", path);
-    QCOMPARE(desktopFiles(), QStringList{});
+    QCOMPARE(desktopFiles(), QStringList {});
 }
 
 void TestShortcut::existingIconIsKept()
 {
     TestSupport::writeFile(LauncherIconFile(), "OLD");
-    QVERIFY(CreateGameShortcut("Sky", "Beneath a Steel Sky", {"sky"}, "NEW"));
+    QVERIFY(CreateGameShortcut("Sky", "Beneath a Steel Sky", { "sky" }, "NEW"));
     QCOMPARE(TestSupport::readFile(LauncherIconFile()), QByteArray("OLD"));
 }
 
