@@ -9,6 +9,7 @@ packages=(
     libjpeg62-turbo-dev libbenchmark-dev
     scummvm beneath-a-steel-sky
     xvfb xauth imagemagick fonts-dejavu-core xdg-user-dirs
+    libglib2.0-bin
 )
 
 missing=()

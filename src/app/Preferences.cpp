@@ -26,6 +26,11 @@ QString defaultRavoltHomepage()
     return QStringLiteral("https://ravolt.example.org/");
 }
 
+QString defaultRavoltSite()
+{
+    return QStringLiteral("https://ravolt.example.org");
+}
+
 std::optional<int> read(const IntValue &value)
 {
     try {

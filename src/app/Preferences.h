@@ -52,6 +52,7 @@ QString defaultFont();
 QString defaultIniPath();
 QString defaultScummVMHomepage();
 QString defaultRavoltHomepage();
+QString defaultRavoltSite();
 
 // Values stored as strings.
 inline constexpr StringValue font{"font", &defaultFont};
@@ -59,6 +60,8 @@ inline constexpr StringValue inipath{"inipath", &defaultIniPath};
 // The web sites the menus open; settings so that they can move.
 inline constexpr StringValue scummvmhomepage{"scummvmhomepage", &defaultScummVMHomepage};
 inline constexpr StringValue ravolthomepage{"ravolthomepage", &defaultRavoltHomepage};
+// The launcher's web server (scheme and host) for files at fixed paths.
+inline constexpr StringValue ravoltsite{"ravoltsite", &defaultRavoltSite};
 
 // The stored value, or nothing when it is missing or of the wrong kind.
 std::optional<int> read(const IntValue &value);

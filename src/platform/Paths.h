@@ -26,6 +26,8 @@ QString scummvmIniFileName();
 QString defaultSaveFolder();
 // The user's desktop folder.
 QString desktopFolder();
+// Tests put the desktop folder somewhere of their own; empty restores it.
+void setDesktopFolder(const QString &folder);
 
 // The short (8.3) form of a path where the file system has one; the path
 // unchanged where it has none or the short form cannot be obtained.

@@ -9,6 +9,7 @@ namespace Paths {
 
 namespace {
 QString g_launcherFolder;
+QString g_desktopFolder;
 
 QString withSeparator(QString folder)
 {
@@ -55,8 +56,15 @@ QString defaultSaveFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/scummvm/saves/");
 }
 
+void setDesktopFolder(const QString &folder)
+{
+    g_desktopFolder = folder;
+}
+
 QString desktopFolder()
 {
+    if (!g_desktopFolder.isEmpty())
+        return g_desktopFolder;
     // xdg-user-dir knows a desktop folder the user renamed or moved.
     QProcess p;
     p.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("DESKTOP")});

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ProgramStarter.h"
+
+#include <QString>
+#include <QStringList>
+
+// Below this version number ScummVM counts as very old.
+inline constexpr int OldScummVMVersion = 540;
+
+// The ScummVM program that Run starts: the one in the launcher's folder,
+// else an installed one. Empty when there is none.
+QString ScummVMProgramPath();
+
+// The message of the first input check that fails before Run or Create
+// Shortcut, in the order: no game chosen, empty path box (its untrimmed
+// text), no ScummVM program. Empty when all pass.
+QString CheckRunInputs(bool gameSelected, const QString &pathText);
+
+// The version number of ScummVMProgramPath(): the four numbers of its
+// version joined in decimal and read as one integer (0.5.3.0 gives 530).
+// Throws AppError when the program states no version or the digits do not
+// fit an integer.
+int GetScummVMVersion();
+// The same rule for four given numbers (empty: no version).
+int ScummVMVersionNumber(const QStringList &versionNumbers);
+
+// The warning for a very old ScummVM; empty from OldScummVMVersion on.
+QString OldVersionMessage(int version);
+
+// How ScummVM's window starts, from the preference hideconsolewindow.
+ShowMode ScummVMShowMode();
+
+// Starts ScummVMProgramPath() with the arguments and does not wait; the
+// outcome is not examined.
+void StartScummVM(const QStringList &arguments, ShowMode showMode);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How a started program's window first appears, where the system has such
+// a choice.
+enum class ShowMode {
+    Hidden,
+    Minimized,
+};
+
+namespace ProgramStarter
+{
+
+// Starts the program with exactly these arguments, never through a shell,
+// and returns at once; the program inherits the current directory and
+// outlives the launcher. False when it could not be started.
+bool startDetached(const QString &program, const QStringList &arguments, ShowMode showMode);
+
+} // namespace ProgramStarter

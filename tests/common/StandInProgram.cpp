@@ -1,0 +1,51 @@
+#include "common/StandInProgram.h"
+
+#include "common/TestSupport.h"
+
+#include <QFile>
+
+namespace StandInProgram
+{
+
+namespace
+{
+
+QByteArray shellQuoted(const QString &text)
+{
+    QByteArray quoted = text.toLocal8Bit();
+    quoted.replace('\'', "'\\''");
+    return '\'' + quoted + '\'';
+}
+
+} // namespace
+
+void writeScript(const QString &fileName, const QByteArray &body)
+{
+    TestSupport::writeFile(fileName, "#!/bin/sh\n" + body);
+    QFile::setPermissions(fileName,
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::ExeOther);
+}
+
+void writeRecorder(const QString &fileName, const QString &recordFile)
+{
+    const QByteArray record = shellQuoted(recordFile);
+    writeScript(fileName,
+        "{ printf '%s\\0' \"$(pwd)\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > " + record + ".part\nmv "
+            + record + ".part " + record + "\n");
+}
+
+QStringList readRecord(const QString &recordFile)
+{
+    QByteArray data = TestSupport::readFile(recordFile);
+    QStringList words;
+    if (data.endsWith('\0'))
+        data.chop(1);
+    else if (data.isEmpty())
+        return words;
+    for (const QByteArray &word : data.split('\0'))
+        words += QString::fromLocal8Bit(word);
+    return words;
+}
+
+} // namespace StandInProgram

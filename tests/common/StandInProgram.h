@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Shell scripts that stand in for ScummVM in tests.
+namespace StandInProgram
+{
+
+// Writes "#!/bin/sh" and the body into the file and makes it executable.
+void writeScript(const QString &fileName, const QByteArray &body);
+
+// A script that records its working folder and then its arguments into
+// recordFile, each ended by a NUL, and that puts the file in place only
+// when it is whole.
+void writeRecorder(const QString &fileName, const QString &recordFile);
+
+// The recorded working folder followed by the arguments.
+QStringList readRecord(const QString &recordFile);
+
+} // namespace StandInProgram
