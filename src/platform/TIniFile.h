@@ -10,11 +10,11 @@
 class TIniFile
 {
 public:
-    struct Change
-    {
+    struct Change {
         QByteArray section;
         QByteArray key;
         QByteArray value;
+        bool remove = false; // deletes the key's first line instead
     };
 
     explicit TIniFile(const QString &fileName);
@@ -28,6 +28,8 @@ public:
     // Throws EIniFileError "Unable to write to <file>" on failure.
     void writeString(QByteArrayView section, QByteArrayView key, QByteArrayView value);
     void writeInteger(QByteArrayView section, QByteArrayView key, int value);
+    // Removes the first line of the key; nothing happens when it is missing.
+    void deleteKey(QByteArrayView section, QByteArrayView key);
     // Many keys in one read and one write, with the same result as one
     // writeString per change in the given order.
     void writeStrings(const QList<Change> &changes);
