@@ -10,7 +10,8 @@
 class TIniFile
 {
 public:
-    struct Change {
+    struct Change
+    {
         QByteArray section;
         QByteArray key;
         QByteArray value;
