@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -53,6 +54,14 @@ QString scummvmIniFileName()
 QString defaultSaveFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/scummvm/saves/");
+}
+
+QString longPathName(const QString &path)
+{
+    // No short names here; symbolic links stay as the user chose them.
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return QString();
+    return path;
 }
 
 QString desktopFolder()
