@@ -30,6 +30,7 @@ public:
     SettingsFixture(const SettingsFixture &) = delete;
     SettingsFixture &operator=(const SettingsFixture &) = delete;
 
+    QString dir() const { return m_dir.path(); }
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString iniPath() const { return GetScummVMIniPath(); }
     void writeIni(const QByteArray &text) const { TestSupport::writeFile(iniPath(), text); }
