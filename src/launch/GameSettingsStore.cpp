@@ -3,6 +3,7 @@
 #include "app/Preferences.h"
 #include "catalogue/CatalogueFile.h"
 #include "launch/GameOptionWords.h"
+#include "launch/IniSections.h"
 #include "launch/ScummVMIni.h"
 #include "platform/Paths.h"
 #include "platform/TIniFile.h"
@@ -53,7 +54,7 @@ const char *boolWord(bool on)
 
 int ReadGraphicsFilter(const QString &target)
 {
-    return ReadGraphicsFilter(TMemIniFile(GetScummVMIniPath()), target);
+    return ReadGraphicsFilter(ReadIniSections(GetScummVMIniPath(), { sectionOf(target) }), target);
 }
 
 int ReadGraphicsFilter(const TMemIniFile &scummvmIni, const QString &target)
@@ -68,7 +69,7 @@ int ReadGraphicsFilter(const TMemIniFile &scummvmIni, const QString &target)
 
 int ReadSoundMode(const QString &target)
 {
-    return ReadSoundMode(TMemIniFile(GetScummVMIniPath()), target);
+    return ReadSoundMode(ReadIniSections(GetScummVMIniPath(), { sectionOf(target) }), target);
 }
 
 int ReadSoundMode(const TMemIniFile &scummvmIni, const QString &target)
@@ -80,7 +81,7 @@ int ReadSoundMode(const TMemIniFile &scummvmIni, const QString &target)
 
 int ReadPlatform(const QString &target)
 {
-    return ReadPlatform(TMemIniFile(GetScummVMIniPath()), target);
+    return ReadPlatform(ReadIniSections(GetScummVMIniPath(), { sectionOf(target) }), target);
 }
 
 int ReadPlatform(const TMemIniFile &scummvmIni, const QString &target)
@@ -90,7 +91,7 @@ int ReadPlatform(const TMemIniFile &scummvmIni, const QString &target)
 
 int ReadLanguage(const QString &target, const QString &languageType)
 {
-    return ReadLanguage(TMemIniFile(GetScummVMIniPath()), target, languageType);
+    return ReadLanguage(ReadIniSections(GetScummVMIniPath(), { sectionOf(target) }), target, languageType);
 }
 
 int ReadLanguage(const TMemIniFile &scummvmIni, const QString &target, const QString &languageType)
@@ -106,9 +107,11 @@ LoadedGame LoadGameSettings(const QString &target, const TLaunchSettings &curren
     s = current;
     s.GameTarget = target;
 
-    const TMemIniFile ini(GetScummVMIniPath());
-    const TMemIniFile catalogue(Catalogue::catalogueFileName());
+    // Only the target's sections and ScummVM's own are needed of files
+    // that may hold thousands.
+    const TMemIniFile ini = ReadIniSections(GetScummVMIniPath(), { sectionOf(target), "ScummVM" });
     const QByteArray entry = TextCodec::toCatalogue(target);
+    const TMemIniFile catalogue = ReadIniSections(Catalogue::catalogueFileName(), { entry });
 
     s.GamePath = Paths::longPathName(readText(ini, target, "path"));
     s.setGraphicsFilter(ReadGraphicsFilter(ini, target));

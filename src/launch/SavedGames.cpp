@@ -1,5 +1,6 @@
 #include "launch/SavedGames.h"
 
+#include "launch/IniSections.h"
 #include "launch/ScummVMIni.h"
 #include "platform/Paths.h"
 #include "platform/TMemIniFile.h"
@@ -63,7 +64,7 @@ QString SaveDescription(QByteArrayView head)
 
 SavedGameList FillSavedGames(const QString &target)
 {
-    return FillSavedGames(target, TMemIniFile(GetScummVMIniPath()));
+    return FillSavedGames(target, ReadIniSections(GetScummVMIniPath(), { "ScummVM" }));
 }
 
 SavedGameList FillSavedGames(const QString &target, const TMemIniFile &scummvmIni)

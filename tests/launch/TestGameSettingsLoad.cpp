@@ -182,6 +182,8 @@ void TestGameSettingsLoad::keys_data()
     QTest::newRow("speech volume hexadecimal") << QByteArray("speech_volume=0x10") << "SpeechVolume" << 16;
     QTest::newRow("talk speed blanks") << QByteArray("  talkspeed =  42  ") << "TalkSpeed" << 42;
     QTest::newRow("talk speed 101") << QByteArray("talkspeed=101") << "TalkSpeed" << 100;
+    QTest::newRow("first of repeated sections") << QByteArray("tempo=70\n[sky]\ntempo=80") << "MusicTempo" << 70;
+    QTest::newRow("only the first section counts") << QByteArray("x=1\n[sky]\ntempo=80") << "MusicTempo" << 100;
     QTest::newRow("first of repeated keys") << QByteArray("tempo=70\ntempo=80") << "MusicTempo" << 70;
 }
 
