@@ -24,6 +24,10 @@ QString systemConfigFolder();
 QString scummvmIniFileName();
 // ScummVM's default folder for saved games, with a trailing separator.
 QString defaultSaveFolder();
+// The long form of an existing path; empty when the path is empty or no
+// longer exists. Systems without short names give the path unchanged.
+QString longPathName(const QString &path);
+
 // The user's desktop folder.
 QString desktopFolder();
 // Tests put the desktop folder somewhere of their own; empty restores it.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
         const qsizetype bom = IniText::bomLength(m_data);
         const QByteArrayView body = QByteArrayView(m_data).sliced(bom);
         IniText::forEachLine(body, [&](QByteArrayView line, qsizetype endLen) {
-            m_lines.push_back({line.data() - m_data.constData(), line.size(), endLen, {}, false});
+            m_lines.push_back({line.data() - m_data.constData(), line.size(), endLen, {}, false, false});
             if (m_lineEnd.isEmpty() && endLen > 0)
                 m_lineEnd = QByteArrayView(line.data() + line.size(), endLen).toByteArray();
         });
@@ -88,6 +89,36 @@ public:
         }
     }
 
+    void remove(QByteArrayView section, QByteArrayView key)
+    {
+        const auto sit = m_sections.find(IniText::folded(section));
+        if (sit == m_sections.end())
+            return;
+        const QByteArray folded = IniText::folded(key);
+        const auto kit = sit->keys.find(folded);
+        if (kit == sit->keys.end())
+            return;
+        const Slot slot = *kit;
+        sit->keys.erase(kit);
+        if (slot.line < 0) {
+            // An empty text is never a key line, so it stands for a removed one.
+            (slot.appended ? m_appended[slot.index] : m_inserted[slot.anchor][slot.index]).clear();
+            return;
+        }
+        m_lines[slot.line].removed = true;
+        // A repeat of the key further down the section becomes its first line.
+        for (qsizetype i = slot.line + 1; i < qsizetype(m_lines.size()); ++i) {
+            const QByteArrayView line = trimmed(lineText(i));
+            if (IniText::isSectionHeader(line))
+                break;
+            const QByteArrayView k = lineKey(line);
+            if (!k.isEmpty() && equalsNoCase(k, key)) {
+                sit->keys.insert(folded, Slot{i, false, -1, -1});
+                break;
+            }
+        }
+    }
+
     QByteArray serialize() const
     {
         QByteArray out;
@@ -98,23 +129,31 @@ public:
             if (it == m_inserted.end())
                 return;
             for (const QByteArray &text : it->second) {
+                if (text.isEmpty())
+                    continue;
                 out += text;
                 out += m_lineEnd;
             }
         };
         for (qsizetype i = 0; i < qsizetype(m_lines.size()); ++i) {
             const Line &l = m_lines[i];
+            if (l.removed) {
+                insertedAfter(i);
+                continue;
+            }
             if (l.replaced)
                 out += l.replacement;
             else
                 out += QByteArrayView(m_data.constData() + l.start, l.length);
             if (l.endLength > 0)
                 out += QByteArrayView(m_data.constData() + l.start + l.length, l.endLength);
-            else if (m_inserted.count(i) || !m_appended.empty())
+            else if (hasLines(i) || hasText(m_appended))
                 out += m_lineEnd; // a last line without its end gets one before new lines
             insertedAfter(i);
         }
         for (const QByteArray &text : m_appended) {
+            if (text.isEmpty())
+                continue;
             out += text;
             out += m_lineEnd;
         }
@@ -159,6 +198,7 @@ private:
         qsizetype endLength;
         QByteArray replacement;
         bool replaced;
+        bool removed;
     };
     struct Slot
     {
@@ -173,6 +213,22 @@ private:
         qsizetype lastKeyLine;  // new keys go after this line
         QHash<QByteArray, Slot> keys;
     };
+
+    static bool hasText(const std::vector<QByteArray> &texts)
+    {
+        return std::any_of(texts.begin(), texts.end(), [](const QByteArray &t) { return !t.isEmpty(); });
+    }
+
+    bool hasLines(qsizetype after) const
+    {
+        const auto it = m_inserted.find(after);
+        return it != m_inserted.end() && hasText(it->second);
+    }
+
+    QByteArrayView lineText(qsizetype i) const
+    {
+        return QByteArrayView(m_data.constData() + m_lines[i].start, m_lines[i].length);
+    }
 
     void index()
     {
@@ -241,18 +297,32 @@ void TIniFile::writeInteger(QByteArrayView section, QByteArrayView key, int valu
     writeString(section, key, QByteArray::number(value));
 }
 
+void TIniFile::deleteKey(QByteArrayView section, QByteArrayView key)
+{
+    writeStrings({Change{section.toByteArray(), key.toByteArray(), {}, true}});
+}
+
 void TIniFile::writeStrings(const QList<Change> &changes)
 {
     QByteArray data;
-    if (QFileInfo::exists(m_fileName) && !readFile(m_fileName, &data))
+    const bool exists = QFileInfo::exists(m_fileName);
+    if (exists && !readFile(m_fileName, &data))
         throw EIniFileError(QStringLiteral("Unable to write to %1").arg(m_fileName));
-    AtomicFile::write(m_fileName, applyChanges(data, changes));
+    const QByteArray out = applyChanges(data, changes);
+    // Deleting from a file that is not there leaves it not there.
+    if (!exists && out.isEmpty())
+        return;
+    AtomicFile::write(m_fileName, out);
 }
 
 QByteArray TIniFile::applyChanges(const QByteArray &original, const QList<Change> &changes)
 {
     LineModel model(original);
-    for (const Change &c : changes)
-        model.set(c.section, c.key, c.value);
+    for (const Change &c : changes) {
+        if (c.remove)
+            model.remove(c.section, c.key);
+        else
+            model.set(c.section, c.key, c.value);
+    }
     return model.serialize();
 }

@@ -15,6 +15,7 @@ public:
         QByteArray section;
         QByteArray key;
         QByteArray value;
+        bool remove = false; // deletes the key's first line instead
     };
 
     explicit TIniFile(const QString &fileName);
@@ -28,6 +29,8 @@ public:
     // Throws EIniFileError "Unable to write to <file>" on failure.
     void writeString(QByteArrayView section, QByteArrayView key, QByteArrayView value);
     void writeInteger(QByteArrayView section, QByteArrayView key, int value);
+    // Removes the first line of the key; nothing happens when it is missing.
+    void deleteKey(QByteArrayView section, QByteArrayView key);
     // Many keys in one read and one write, with the same result as one
     // writeString per change in the given order.
     void writeStrings(const QList<Change> &changes);

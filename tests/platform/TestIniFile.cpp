@@ -3,6 +3,7 @@
 #include "platform/TIniFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +24,9 @@ private slots:
     void write_data();
     void write();
     void batchEqualsOneWriteEach();
+    void deleteKey_data();
+    void deleteKey();
+    void deleteFromMissingFile();
     void read_data();
     void read();
     void failedWrites_data();
@@ -109,6 +113,67 @@ void TestIniFile::batchEqualsOneWriteEach()
         single.writeString(c.section, c.key, c.value);
     TIniFile(batch).writeStrings(changes);
     QCOMPARE(readFile(batch), readFile(one));
+}
+
+using Change = TIniFile::Change;
+
+void TestIniFile::deleteKey_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<Changes>("changes");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray cfg = "# top\n[scummvm]\nversioninfo=2.7.0\n\n[sky]\n# keep\nplatform=pc\ncdrom=1\n\n[b]\nk=1\n";
+    QTest::newRow("only the key's line goes")
+        << cfg << Changes{Change{"SKY", "Platform", {}, true}}
+        << QByteArray("# top\n[scummvm]\nversioninfo=2.7.0\n\n[sky]\n# keep\ncdrom=1\n\n[b]\nk=1\n");
+    QTest::newRow("missing key or section changes nothing")
+        << cfg << Changes{Change{"sky", "language", {}, true}, Change{"none", "k", {}, true}} << cfg;
+    QTest::newRow("last key deleted, new key in its place")
+        << cfg << Changes{Change{"sky", "cdrom", {}, true}, Change{"sky", "tempo", "100"}}
+        << QByteArray("# top\n[scummvm]\nversioninfo=2.7.0\n\n[sky]\n# keep\nplatform=pc\ntempo=100\n\n[b]\nk=1\n");
+    QTest::newRow("deleted then written goes to the end")
+        << cfg << Changes{Change{"sky", "platform", {}, true}, Change{"sky", "platform", "mac"}}
+        << QByteArray("# top\n[scummvm]\nversioninfo=2.7.0\n\n[sky]\n# keep\ncdrom=1\nplatform=mac\n\n[b]\nk=1\n");
+    QTest::newRow("written then deleted leaves nothing")
+        << QByteArray("[s]\r\nk=1") << Changes{Change{"s", "j", "2"}, Change{"s", "j", {}, true}}
+        << QByteArray("[s]\r\nk=1");
+    QTest::newRow("new section written then emptied keeps its header")
+        << QByteArray("[s]\r\n") << Changes{Change{"t", "j", "2"}, Change{"t", "j", {}, true}}
+        << QByteArray("[s]\r\n[t]\r\n");
+    QTest::newRow("a repeat of the key becomes the first")
+        << QByteArray("[s]\nk=1\nj=0\nk=2\n[t]\nk=3\n")
+        << Changes{Change{"s", "k", {}, true}, Change{"s", "k", "4"}}
+        << QByteArray("[s]\nj=0\nk=4\n[t]\nk=3\n");
+    QTest::newRow("last line without its end")
+        << QByteArray("[s]\nj=0\nk=1") << Changes{Change{"s", "k", {}, true}} << QByteArray("[s]\nj=0\n");
+    QTest::newRow("repeated section untouched")
+        << QByteArray("[s]\nj=0\n[s]\nk=1\n") << Changes{Change{"s", "k", {}, true}}
+        << QByteArray("[s]\nj=0\n[s]\nk=1\n");
+}
+
+void TestIniFile::deleteKey()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(Changes, changes);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.ini");
+    writeFile(path, original);
+    TIniFile ini(path);
+    if (changes.size() == 1)
+        ini.deleteKey(changes[0].section, changes[0].key);
+    else
+        ini.writeStrings(changes);
+    QCOMPARE(readFile(path), expected);
+}
+
+void TestIniFile::deleteFromMissingFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("none.ini");
+    TIniFile(path).deleteKey("s", "k");
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TestIniFile::read_data()

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -59,6 +60,14 @@ QString defaultSaveFolder()
 void setDesktopFolder(const QString &folder)
 {
     g_desktopFolder = folder;
+}
+
+QString longPathName(const QString &path)
+{
+    // No short names here; symbolic links stay as the user chose them.
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return QString();
+    return path;
 }
 
 QString desktopFolder()

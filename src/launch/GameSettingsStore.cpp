@@ -1,0 +1,208 @@
+#include "launch/GameSettingsStore.h"
+
+#include "app/Preferences.h"
+#include "catalogue/CatalogueFile.h"
+#include "launch/GameOptionWords.h"
+#include "launch/IniSections.h"
+#include "launch/ScummVMIni.h"
+#include "platform/Paths.h"
+#include "platform/TIniFile.h"
+#include "platform/TMemIniFile.h"
+#include "platform/TextCodec.h"
+
+namespace
+{
+
+QByteArray sectionOf(const QString &target)
+{
+    return TextCodec::toConfig(target);
+}
+
+QString readText(const TMemIniFile &ini, const QString &target, const char *key)
+{
+    return TextCodec::fromConfig(ini.readString(sectionOf(target), key, QByteArray()));
+}
+
+int readNumber(const TMemIniFile &ini, const QString &target, const char *key, int def)
+{
+    return ini.readInteger(sectionOf(target), key, def);
+}
+
+// A toggle key that is present and not empty decides; otherwise the
+// default-option preference does.
+bool readToggle(
+    const TMemIniFile &ini, const QString &target, const char *key, bool (*byValue)(const QString &), bool byDefault)
+{
+    const QString value = readText(ini, target, key);
+    return value.isEmpty() ? byDefault : byValue(value);
+}
+
+bool onlyTrue(const QString &v)
+{
+    return v == QLatin1String("true");
+}
+bool notFalse(const QString &v)
+{
+    return v != QLatin1String("false");
+}
+const char *boolWord(bool on)
+{
+    return on ? "true" : "false";
+}
+
+} // namespace
+
+int ReadGraphicsFilter(const QString &target)
+{
+    return ReadGraphicsFilter(ReadIniSections(GetScummVMIniPath(), { sectionOf(target) }), target);
+}
+
+int ReadGraphicsFilter(const TMemIniFile &scummvmIni, const QString &target)
+{
+    const int index
+        = GameOptionWords::indexOf(GameOptionWords::graphicsFilters(), readText(scummvmIni, target, "gfx_mode"));
+    if (index >= 0)
+        return index;
+    return TLaunchSettings::indexIn(
+        Preferences::number(Preferences::defaultgraphicsfilter), TLaunchSettings::GraphicsFilterCount);
+}
+
+int ReadSoundMode(const QString &target)
+{
+    return ReadSoundMode(ReadIniSections(GetScummVMIniPath(), { sectionOf(target) }), target);
+}
+
+int ReadSoundMode(const TMemIniFile &scummvmIni, const QString &target)
+{
+    const int index
+        = GameOptionWords::indexOf(GameOptionWords::soundModes(), readText(scummvmIni, target, "music_driver"));
+    return index > 0 ? index : 0;
+}
+
+int ReadPlatform(const QString &target)
+{
+    return ReadPlatform(ReadIniSections(GetScummVMIniPath(), { sectionOf(target) }), target);
+}
+
+int ReadPlatform(const TMemIniFile &scummvmIni, const QString &target)
+{
+    return GameOptionWords::indexOf(GameOptionWords::platforms(), readText(scummvmIni, target, "platform"));
+}
+
+int ReadLanguage(const QString &target, const QString &languageType)
+{
+    return ReadLanguage(ReadIniSections(GetScummVMIniPath(), { sectionOf(target) }), target, languageType);
+}
+
+int ReadLanguage(const TMemIniFile &scummvmIni, const QString &target, const QString &languageType)
+{
+    return GameOptionWords::indexOf(
+        GameOptionWords::languageCodes(languageType), readText(scummvmIni, target, "language"));
+}
+
+LoadedGame LoadGameSettings(const QString &target, const TLaunchSettings &current, int cdDriveCount)
+{
+    LoadedGame game;
+    TLaunchSettings &s = game.settings;
+    s = current;
+    s.GameTarget = target;
+
+    // Only the target's sections and ScummVM's own are needed of files
+    // that may hold thousands.
+    const TMemIniFile ini = ReadIniSections(GetScummVMIniPath(), { sectionOf(target), "ScummVM" });
+    const QByteArray entry = TextCodec::toCatalogue(target);
+    const TMemIniFile catalogue = ReadIniSections(Catalogue::catalogueFileName(), { entry });
+
+    s.GamePath = Paths::longPathName(readText(ini, target, "path"));
+    s.setGraphicsFilter(ReadGraphicsFilter(ini, target));
+    s.setSoundMode(ReadSoundMode(ini, target));
+
+    game.languageType = TextCodec::fromCatalogue(catalogue.readString(entry, "languagetype", QByteArray()));
+    game.languageEnabled = !game.languageType.isEmpty();
+    s.LanguageType = game.languageType;
+    game.languageIndex = game.languageEnabled ? ReadLanguage(ini, target, game.languageType) : -1;
+    s.Language = game.languageIndex;
+
+    game.savedGames = FillSavedGames(target, ini);
+    s.setLoadGame(-1, QString());
+    if (!game.savedGames.error.isEmpty()) {
+        game.error = game.savedGames.error;
+        return game;
+    }
+
+    s.BootParam.clear();
+    game.bootParamType = TextCodec::fromCatalogue(catalogue.readString(entry, "bootparamtype", QByteArray()));
+
+    s.setJoystick(readNumber(ini, target, "joystick_num", -1));
+    s.setSfxVolume(readNumber(ini, target, "sfx_volume", 192));
+    s.setMusicVolume(readNumber(ini, target, "music_volume", 192));
+    s.setSpeechVolume(readNumber(ini, target, "speech_volume", 192));
+    s.setMusicTempo(readNumber(ini, target, "tempo", 100));
+    s.setTalkSpeed(readNumber(ini, target, "talkspeed", 60));
+
+    s.Fullscreen = readToggle(ini, target, "fullscreen", onlyTrue, Preferences::isOne(Preferences::defaultfullscreen));
+    s.AspectRatio
+        = readToggle(ini, target, "aspect_ratio", notFalse, Preferences::isNotZero(Preferences::defaultaspectratio));
+    s.Subtitles = readToggle(ini, target, "subtitles", notFalse, Preferences::isNotZero(Preferences::defaultsubtitles));
+
+    s.setPlatform(ReadPlatform(ini, target));
+    s.setCdDrive(readNumber(ini, target, "cdrom", -1), cdDriveCount);
+    s.DebugLevel = 0;
+    return game;
+}
+
+void WriteGameSettings(const TLaunchSettings &settings)
+{
+    const QByteArray section = sectionOf(settings.GameTarget);
+    if (section.trimmed().isEmpty())
+        return; // no game chosen: there is no section to store into
+    QList<TIniFile::Change> changes;
+    auto put = [&](const char *key, const QByteArray &value) { changes.append({ section, key, value }); };
+    auto drop = [&](const char *key) { changes.append({ section, key, QByteArray(), true }); };
+    auto word = [](const QStringList &words, int index) { return TextCodec::toConfig(words.at(index)); };
+    auto number = [](int v) { return QByteArray::number(v); };
+
+    // Keys that exist keep their place; new ones go to the end of the
+    // section in this order.
+    put("aspect_ratio", boolWord(settings.AspectRatio));
+    put("fullscreen", boolWord(settings.Fullscreen));
+    if (TLaunchSettings::indexIn(settings.Platform, TLaunchSettings::PlatformCount) >= 0)
+        put("platform", word(GameOptionWords::platforms(), settings.Platform));
+    else
+        drop("platform");
+    if (TLaunchSettings::indexIn(settings.Joystick, TLaunchSettings::JoystickCount) >= 0)
+        put("joystick_num", number(settings.Joystick));
+    else
+        drop("joystick_num");
+    put("subtitles", boolWord(settings.Subtitles));
+    if (TLaunchSettings::indexIn(settings.GraphicsFilter, TLaunchSettings::GraphicsFilterCount) >= 0)
+        put("gfx_mode", word(GameOptionWords::graphicsFilters(), settings.GraphicsFilter));
+    else
+        put("gfx_mode", "2x");
+    if (settings.SoundMode > 0 && settings.SoundMode < TLaunchSettings::SoundModeCount)
+        put("music_driver", word(GameOptionWords::soundModes(), settings.SoundMode));
+    else
+        drop("music_driver");
+    if (settings.Language < 0) {
+        drop("language");
+    } else {
+        // A type without a row has no code to store.
+        const QStringList codes = GameOptionWords::languageCodes(settings.LanguageType);
+        if (settings.Language < codes.size())
+            put("language", TextCodec::toConfig(codes.at(settings.Language)));
+    }
+    if (settings.CdDrive >= 0)
+        put("cdrom", number(settings.CdDrive));
+    else
+        drop("cdrom");
+    put("speech_volume", number(TLaunchSettings::clamp(settings.SpeechVolume, 0, 255)));
+    put("music_volume", number(TLaunchSettings::clamp(settings.MusicVolume, 0, 255)));
+    put("sfx_volume", number(TLaunchSettings::clamp(settings.SfxVolume, 0, 255)));
+    put("tempo", number(TLaunchSettings::clamp(settings.MusicTempo, 50, 200)));
+    put("talkspeed", number(TLaunchSettings::clamp(settings.TalkSpeed, 0, 100)));
+    put("path", TextCodec::toConfig(settings.GamePath.trimmed()));
+
+    // Line by line, so the rest of ScummVM's file (comments, spacing, other
+    // games) stays byte for byte.
+    TIniFile(GetScummVMIniPath()).writeStrings(changes);
+}

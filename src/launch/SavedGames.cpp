@@ -1,0 +1,93 @@
+#include "launch/SavedGames.h"
+
+#include "launch/IniSections.h"
+#include "launch/ScummVMIni.h"
+#include "platform/Paths.h"
+#include "platform/TMemIniFile.h"
+#include "platform/TextCodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace
+{
+
+constexpr int LastSlot = 80;
+constexpr qsizetype DescriptionOffset = 12;
+constexpr qsizetype DescriptionSize = 32;
+constexpr qsizetype HeadSize = DescriptionOffset + DescriptionSize;
+
+// ScummVM writes UTF-8 descriptions now; older saves hold 8-bit text.
+QString decodeDescription(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? TextCodec::fromCatalogue(bytes) : text;
+}
+
+QString openError(const QString &fileName, const QString &reason)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason);
+}
+
+} // namespace
+
+QString SaveFolder(const TMemIniFile &scummvmIni)
+{
+    QString folder = TextCodec::fromConfig(scummvmIni.readString("ScummVM", "savepath", QByteArray()));
+    if (folder.isEmpty())
+        return Paths::defaultSaveFolder();
+    // ScummVM itself stores the folder without a final separator.
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString SaveFileName(const QString &folder, const QString &target, int slot)
+{
+    return folder + target + QStringLiteral(".s") + QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
+}
+
+QString SaveDescription(QByteArrayView head)
+{
+    if (head.size() >= 2 && head[0] == '\x1F' && head[1] == '\x8B')
+        return QString(); // compressed: the description is not readable in place
+    if (head.size() <= DescriptionOffset)
+        return QString();
+    QByteArrayView field = head.sliced(DescriptionOffset, qMin(DescriptionSize, head.size() - DescriptionOffset));
+    const qsizetype zero = field.indexOf('\0');
+    if (zero >= 0)
+        field = field.first(zero);
+    return decodeDescription(field);
+}
+
+SavedGameList FillSavedGames(const QString &target)
+{
+    return FillSavedGames(target, ReadIniSections(GetScummVMIniPath(), { "ScummVM" }));
+}
+
+SavedGameList FillSavedGames(const QString &target, const TMemIniFile &scummvmIni)
+{
+    SavedGameList list;
+    const QString folder = SaveFolder(scummvmIni);
+    for (int slot = 0; slot <= LastSlot; ++slot) {
+        const QString fileName = SaveFileName(folder, target, slot);
+        const QFileInfo info(fileName);
+        if (!info.exists())
+            continue;
+        if (info.isDir()) {
+            list.error = openError(fileName, QStringLiteral("Is a directory"));
+            break;
+        }
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            list.error = openError(fileName, file.errorString());
+            break;
+        }
+        const QByteArray head = file.read(HeadSize);
+        list.items.append(QString::number(slot) + QStringLiteral(": ") + SaveDescription(head));
+    }
+    list.enabled = !list.items.isEmpty();
+    return list;
+}

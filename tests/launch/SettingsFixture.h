@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/Preferences.h"
+#include "common/TestSupport.h"
+#include "launch/ScummVMIni.h"
+#include "launch/TLaunchSettings.h"
+#include "platform/Paths.h"
+#include "platform/RegistryStore.h"
+#include "platform/SettingsRegistryStore.h"
+
+#include <QTemporaryDir>
+
+// A launcher of its own for one test: preferences, ScummVM's
+// configuration folder and the catalogue all in one temporary folder.
+class SettingsFixture
+{
+public:
+    SettingsFixture()
+        : m_store(m_dir.filePath(QStringLiteral("registry")))
+    {
+        RegistryStore::setInstance(&m_store);
+        Preferences::write(Preferences::inipath, m_dir.path());
+        Paths::setLauncherFolder(m_dir.path());
+    }
+    ~SettingsFixture()
+    {
+        RegistryStore::setInstance(nullptr);
+        Paths::setLauncherFolder(QString());
+    }
+    SettingsFixture(const SettingsFixture &) = delete;
+    SettingsFixture &operator=(const SettingsFixture &) = delete;
+
+    QString dir() const { return m_dir.path(); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString iniPath() const { return GetScummVMIniPath(); }
+    void writeIni(const QByteArray &text) const { TestSupport::writeFile(iniPath(), text); }
+    QByteArray ini() const { return TestSupport::readFile(iniPath()); }
+    void writeCatalogue(const QByteArray &text) const
+    {
+        TestSupport::writeFile(path(QStringLiteral("ScummVMRavolt.ini")), text);
+    }
+
+    // A field of the settings by name, toggles as 0 or 1.
+    static int field(const TLaunchSettings &s, const QString &name)
+    {
+        const struct {
+            const char *name;
+            int value;
+        } fields[] = {
+            { "GraphicsFilter", s.GraphicsFilter },
+            { "SoundMode", s.SoundMode },
+            { "Language", s.Language },
+            { "Platform", s.Platform },
+            { "Joystick", s.Joystick },
+            { "CdDrive", s.CdDrive },
+            { "MusicVolume", s.MusicVolume },
+            { "SfxVolume", s.SfxVolume },
+            { "SpeechVolume", s.SpeechVolume },
+            { "MusicTempo", s.MusicTempo },
+            { "TalkSpeed", s.TalkSpeed },
+            { "DebugLevel", s.DebugLevel },
+            { "AspectRatio", s.AspectRatio },
+            { "Fullscreen", s.Fullscreen },
+            { "Subtitles", s.Subtitles },
+        };
+        for (const auto &f : fields) {
+            if (name == QLatin1String(f.name))
+                return f.value;
+        }
+        qFatal("no field %s", qPrintable(name));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    SettingsRegistryStore m_store;
+};
