@@ -1,8 +1,10 @@
 #include "app/ListItemText.h"
 
-namespace ListItemText {
+namespace ListItemText
+{
 
-namespace {
+namespace
+{
 const QLatin1String tagStart("<IMG");
 const QLatin1String indexMark("idx:");
 const QLatin1String commentStart("<!--");

@@ -5,7 +5,8 @@
 // The text of an item of an image list box: a picture tag, one blank, the
 // shown label and, for game list items, the target in a trailing comment:
 //   <IMG src="idx:19" align="middle"> Indiana Jones<!--atlantis-->
-namespace ListItemText {
+namespace ListItemText
+{
 
 // The item text for picture `index` and `label`.
 QString make(int index, const QString &label);

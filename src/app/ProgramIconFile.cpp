@@ -7,7 +7,8 @@ static void initArtworkResource()
     Q_INIT_RESOURCE(artwork);
 }
 
-namespace ProgramIconFile {
+namespace ProgramIconFile
+{
 
 QString resourcePath()
 {

@@ -7,12 +7,14 @@
 #include <QToolTip>
 #include <QWidget>
 
-namespace {
+namespace
+{
 // Long enough to read the longest hint of the launcher.
 constexpr int showMilliseconds = 10000;
 } // namespace
 
-BalloonHint::BalloonHint(QObject *parent) : QObject(parent)
+BalloonHint::BalloonHint(QObject *parent)
+    : QObject(parent)
 {
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(showMilliseconds);

@@ -11,7 +11,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 constexpr int stemHeight = 10;
 constexpr int stemLeft = 14;
 constexpr int radius = 7;

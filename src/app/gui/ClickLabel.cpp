@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 
-ClickLabel::ClickLabel(const QString &caption, QWidget *parent) : QLabel(caption, parent)
+ClickLabel::ClickLabel(const QString &caption, QWidget *parent)
+    : QLabel(caption, parent)
 {
     setCursor(Qt::PointingHandCursor);
 }

@@ -1,12 +1,14 @@
-#include "app/gui/PixelArt.h"
 #include "app/gui/Pictures.h"
+#include "app/gui/PixelArt.h"
 #include "app/gui/SecondImageParts.h"
 
 #include <cmath>
 
-namespace FilterPreviews {
+namespace FilterPreviews
+{
 
-namespace {
+namespace
+{
 // A tiny scene (a red ball over sky and grass) at any position of 0..16.
 QColor scene(double x, double y)
 {
@@ -73,19 +75,23 @@ void render(QImage &image, Look look)
 
 bool draw(QImage &image, int index)
 {
-    struct Preview
-    {
+    struct Preview {
         int index;
         Look look;
         const char *badge;
     };
     static const Preview previews[] = {
-        {Pictures::FilterNormal, Look::Blocks4, "1x"},  {Pictures::Filter2x, Look::Blocks2, "2x"},
-        {Pictures::Filter3x, Look::Blocks2, "3x"},      {Pictures::Filter2xSai, Look::Smooth, "Sa"},
-        {Pictures::FilterSuper2xSai, Look::Smooth, "S2"}, {Pictures::FilterSupereagle, Look::Smooth, "SE"},
-        {Pictures::FilterAdvMame, Look::Blocks2, "AM"}, {Pictures::FilterTv2x, Look::Scanlines, "TV"},
-        {Pictures::FilterDotmatrix, Look::Dots, "DM"},  {Pictures::FilterHq2x, Look::Smooth, "H2"},
-        {Pictures::FilterHq3x, Look::Smooth, "H3"},
+        { Pictures::FilterNormal, Look::Blocks4, "1x" },
+        { Pictures::Filter2x, Look::Blocks2, "2x" },
+        { Pictures::Filter3x, Look::Blocks2, "3x" },
+        { Pictures::Filter2xSai, Look::Smooth, "Sa" },
+        { Pictures::FilterSuper2xSai, Look::Smooth, "S2" },
+        { Pictures::FilterSupereagle, Look::Smooth, "SE" },
+        { Pictures::FilterAdvMame, Look::Blocks2, "AM" },
+        { Pictures::FilterTv2x, Look::Scanlines, "TV" },
+        { Pictures::FilterDotmatrix, Look::Dots, "DM" },
+        { Pictures::FilterHq2x, Look::Smooth, "H2" },
+        { Pictures::FilterHq3x, Look::Smooth, "H3" },
     };
     for (const Preview &preview : previews) {
         if (preview.index != index)

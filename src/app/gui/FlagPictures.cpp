@@ -1,5 +1,5 @@
-#include "app/gui/PixelArt.h"
 #include "app/gui/Pictures.h"
+#include "app/gui/PixelArt.h"
 #include "app/gui/SecondImageParts.h"
 
 #include <QPainterPath>
@@ -7,9 +7,11 @@
 
 #include <cmath>
 
-namespace FlagPictures {
+namespace FlagPictures
+{
 
-namespace {
+namespace
+{
 // Flags are 14 by 9 inside a one pixel frame, centred on the 16 by 16 picture.
 constexpr int left = 1, top = 4, width = 14, height = 9;
 
@@ -85,7 +87,7 @@ void unitedStates(QPainter &p)
     for (int y = 0; y < height; ++y)
         p.fillRect(left, top + y, width, 1, y % 2 ? white : QColor(0xb2, 0x22, 0x34));
     p.fillRect(left, top, 6, 5, QColor(0x3c, 0x3b, 0x6e));
-    for (const QPoint &at : {QPoint(1, 1), QPoint(3, 1), QPoint(2, 2), QPoint(4, 2), QPoint(1, 3), QPoint(3, 3)})
+    for (const QPoint &at : { QPoint(1, 1), QPoint(3, 1), QPoint(2, 2), QPoint(4, 2), QPoint(1, 3), QPoint(3, 3) })
         PixelArt::dot(p, left + at.x(), top + at.y(), white);
 }
 
@@ -103,7 +105,7 @@ void korea(QPainter &p)
     p.restore();
     // The four trigrams, as short black strokes at the corners.
     const QColor black(0x20, 0x20, 0x20);
-    for (const QPoint &at : {QPoint(1, 1), QPoint(11, 1), QPoint(1, 6), QPoint(11, 6)}) {
+    for (const QPoint &at : { QPoint(1, 1), QPoint(11, 1), QPoint(1, 6), QPoint(11, 6) }) {
         p.fillRect(left + at.x(), top + at.y(), 2, 1, black);
         p.fillRect(left + at.x(), top + at.y() + 1, 2, 1, black);
     }
@@ -133,8 +135,8 @@ void israel(QPainter &p)
 
 void czechia(QPainter &p)
 {
-    rows(p, {{4, white}, {5, red}});
-    QPolygonF wedge{QPointF(left, top), QPointF(left + 7, top + 4.5), QPointF(left, top + height)};
+    rows(p, { { 4, white }, { 5, red } });
+    QPolygonF wedge { QPointF(left, top), QPointF(left + 7, top + 4.5), QPointF(left, top + height) };
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -152,20 +154,20 @@ bool draw(QImage &image, int index)
         unitedKingdom(p);
         break;
     case Pictures::FlagGerman:
-        rows(p, {{3, QColor(0x10, 0x10, 0x10)}, {3, QColor(0xdd, 0x00, 0x00)}, {3, yellow}});
+        rows(p, { { 3, QColor(0x10, 0x10, 0x10) }, { 3, QColor(0xdd, 0x00, 0x00) }, { 3, yellow } });
         break;
     case Pictures::FlagFrench:
-        columns(p, {{5, QColor(0x00, 0x23, 0x95)}, {4, white}, {5, QColor(0xed, 0x29, 0x39)}});
+        columns(p, { { 5, QColor(0x00, 0x23, 0x95) }, { 4, white }, { 5, QColor(0xed, 0x29, 0x39) } });
         break;
     case Pictures::FlagItalian:
-        columns(p, {{5, QColor(0x00, 0x92, 0x46)}, {4, white}, {5, QColor(0xce, 0x2b, 0x37)}});
+        columns(p, { { 5, QColor(0x00, 0x92, 0x46) }, { 4, white }, { 5, QColor(0xce, 0x2b, 0x37) } });
         break;
     case Pictures::FlagPortuguese:
-        columns(p, {{6, QColor(0x04, 0x6a, 0x38)}, {8, QColor(0xda, 0x29, 0x1c)}});
+        columns(p, { { 6, QColor(0x04, 0x6a, 0x38) }, { 8, QColor(0xda, 0x29, 0x1c) } });
         disc(p, 6, 4.5, 2.2, yellow);
         break;
     case Pictures::FlagSpanish:
-        rows(p, {{2, QColor(0xc6, 0x0b, 0x1e)}, {5, yellow}, {2, QColor(0xc6, 0x0b, 0x1e)}});
+        rows(p, { { 2, QColor(0xc6, 0x0b, 0x1e) }, { 5, yellow }, { 2, QColor(0xc6, 0x0b, 0x1e) } });
         break;
     case Pictures::FlagJapanese:
         p.fillRect(left, top, width, height, white);
@@ -174,7 +176,7 @@ bool draw(QImage &image, int index)
     case Pictures::FlagChinese:
         p.fillRect(left, top, width, height, QColor(0xde, 0x29, 0x10));
         star(p, 3, 3, 2.4, yellow);
-        for (const QPoint &at : {QPoint(6, 1), QPoint(7, 2), QPoint(7, 4), QPoint(6, 5)})
+        for (const QPoint &at : { QPoint(6, 1), QPoint(7, 2), QPoint(7, 4), QPoint(6, 5) })
             PixelArt::dot(p, left + at.x(), top + at.y(), yellow);
         break;
     case Pictures::FlagKorean:
@@ -195,7 +197,7 @@ bool draw(QImage &image, int index)
         czechia(p);
         break;
     case Pictures::FlagRussian:
-        rows(p, {{3, white}, {3, QColor(0x00, 0x39, 0xa6)}, {3, QColor(0xd5, 0x2b, 0x1e)}});
+        rows(p, { { 3, white }, { 3, QColor(0x00, 0x39, 0xa6) }, { 3, QColor(0xd5, 0x2b, 0x1e) } });
         break;
     default:
         return false;

@@ -2,7 +2,11 @@
 
 #include "app/gui/ImageListBox.h"
 
-ImageItemDelegate::ImageItemDelegate(ImageListBox *box) : QStyledItemDelegate(box), m_box(box) {}
+ImageItemDelegate::ImageItemDelegate(ImageListBox *box)
+    : QStyledItemDelegate(box)
+    , m_box(box)
+{
+}
 
 void ImageItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
@@ -14,6 +18,6 @@ void ImageItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QMod
         option->icon = QIcon(picture);
         option->decorationSize = picture.deviceIndependentSize().toSize();
         // The style centres the picture on the line.
-        option->decorationAlignment = Qt::AlignCenter;
+        option->decorationAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     }
 }

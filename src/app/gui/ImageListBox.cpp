@@ -8,7 +8,8 @@
 #include <QSignalBlocker>
 #include <QStylePainter>
 
-ImageListBox::ImageListBox(QWidget *parent) : QComboBox(parent)
+ImageListBox::ImageListBox(QWidget *parent)
+    : QComboBox(parent)
 {
     setItemDelegate(new ImageItemDelegate(this));
     // Measuring thousands of item texts for a size hint would be wasted: the

@@ -7,9 +7,11 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
-namespace Pictures {
+namespace Pictures
+{
 
-namespace {
+namespace
+{
 const QColor glyphText(0x20, 0x20, 0x20);
 const QColor glyphBack(0xf7, 0xf7, 0xf7);
 const QColor glyphBorder(0x7a, 0x7a, 0x7a);
@@ -45,7 +47,8 @@ QImage drawGlyph(int n)
     } else {
         for (int y = 0; y < barHeight; ++y)
             for (int x = 0; x < barWidth; ++x)
-                PixelArt::dot(p, barLeft + x, barTop + y, (x + y) % 2 ? QColor(0xb0, 0xb0, 0xb0) : QColor(0xe4, 0xe4, 0xe4));
+                PixelArt::dot(
+                    p, barLeft + x, barTop + y, (x + y) % 2 ? QColor(0xb0, 0xb0, 0xb0) : QColor(0xe4, 0xe4, 0xe4));
     }
     return image;
 }
@@ -74,14 +77,14 @@ QImage drawToggle(bool on)
     QPainter p(&image);
     if (on) {
         PixelArt::plot(p, 0, 1,
-                       {"bbbbbbbbbbb", "bwwwwwwwwwb", "bwwwwwwwwgb", "bwwwwwwwgdb", "bwgwwwwgdwb", "bwdgwwgdwwb",
-                        "bwwdggdwwwb", "bwwwdgwwwwb", "bwwwwdwwwwb", "bwwwwwwwwwb", "bbbbbbbbbbb"},
-                       toggleColour);
+            { "bbbbbbbbbbb", "bwwwwwwwwwb", "bwwwwwwwwgb", "bwwwwwwwgdb", "bwgwwwwgdwb", "bwdgwwgdwwb", "bwwdggdwwwb",
+                "bwwwdgwwwwb", "bwwwwdwwwwb", "bwwwwwwwwwb", "bbbbbbbbbbb" },
+            toggleColour);
     } else {
         PixelArt::plot(p, 0, 1,
-                       {"bbbbbbbbbbb", "bwwwwwwwwwb", "bwrwwwwwrwb", "bwrrwwwrrwb", "bwwrrwrrwwb", "bwwwrrrwwwb",
-                        "bwwrrwrrwwb", "bwrrwwwrrwb", "bwrwwwwwrwb", "bwwwwwwwwwb", "bbbbbbbbbbb"},
-                       toggleColour);
+            { "bbbbbbbbbbb", "bwwwwwwwwwb", "bwrwwwwwrwb", "bwrrwwwrrwb", "bwwrrwrrwwb", "bwwwrrrwwwb", "bwwrrwrrwwb",
+                "bwrrwwwrrwb", "bwrwwwwwrwb", "bwwwwwwwwwb", "bbbbbbbbbbb" },
+            toggleColour);
     }
     return image;
 }
@@ -96,8 +99,7 @@ QImage drawSecond(int index)
     return image;
 }
 
-template<typename Draw>
-QList<QPixmap> drawAll(int count, Draw draw)
+template <typename Draw> QList<QPixmap> drawAll(int count, Draw draw)
 {
     QList<QPixmap> pictures;
     pictures.reserve(count);
@@ -192,7 +194,7 @@ QImage drawProgramIcon(int size)
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48})
+    for (const int size : { 16, 32, 48 })
         icon.addPixmap(QPixmap::fromImage(drawProgramIcon(size)));
     const QPixmap shipped(ProgramIconFile::resourcePath());
     icon.addPixmap(shipped.isNull() ? QPixmap::fromImage(drawProgramIcon(64)) : shipped);

@@ -6,18 +6,19 @@
 #include <QString>
 
 // The launcher's own artwork, drawn by code (needs a QGuiApplication).
-namespace Pictures {
+namespace Pictures
+{
 
 // Compatibility glyphs, 27 by 16: 0 to 20 show 0 % to 100 % in 5 % steps.
 constexpr int glyphCount = 22;
 constexpr int unratedGlyph = 21;
-constexpr QSize glyphSize{27, 16};
+constexpr QSize glyphSize { 27, 16 };
 // Glyph n; any n outside 0..21 gives the unrated glyph.
 QPixmap compatibilityGlyph(int n);
 QList<QPixmap> compatibilityGlyphs();
 
 // The toggle pictures, 11 by 13.
-constexpr QSize toggleSize{11, 13};
+constexpr QSize toggleSize { 11, 13 };
 QPixmap tick();
 QPixmap cross();
 
@@ -69,7 +70,7 @@ enum SecondImage {
     Options = 42
 };
 constexpr int secondImageCount = 43;
-constexpr QSize secondImageSize{16, 16};
+constexpr QSize secondImageSize { 16, 16 };
 // Picture `index`; outside the set a transparent 16 by 16 picture.
 QPixmap secondImage(int index);
 QList<QPixmap> secondImages();

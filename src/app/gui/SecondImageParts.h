@@ -4,12 +4,15 @@
 
 // The drawing of the second image set, split by kind of picture. Each draws
 // picture `index` into a transparent 16 by 16 image and says whether it knew it.
-namespace FlagPictures {
+namespace FlagPictures
+{
 bool draw(QImage &image, int index);
 }
-namespace SymbolPictures {
+namespace SymbolPictures
+{
 bool draw(QImage &image, int index);
 }
-namespace FilterPreviews {
+namespace FilterPreviews
+{
 bool draw(QImage &image, int index);
 }

@@ -1,5 +1,5 @@
-#include "app/gui/PixelArt.h"
 #include "app/gui/Pictures.h"
+#include "app/gui/PixelArt.h"
 #include "app/gui/SecondImageParts.h"
 
 #include <QPainterPath>
@@ -7,9 +7,11 @@
 
 #include <cmath>
 
-namespace SymbolPictures {
+namespace SymbolPictures
+{
 
-namespace {
+namespace
+{
 const QColor outline(0x30, 0x30, 0x30);
 
 QPen thin(const QColor &c, double w = 1.0)
@@ -35,7 +37,8 @@ void cdDisc(QPainter &p)
 
 void speaker(QPainter &p)
 {
-    QPolygonF body{QPointF(1.5, 6), QPointF(4.5, 6), QPointF(8, 2.5), QPointF(8, 13.5), QPointF(4.5, 10), QPointF(1.5, 10)};
+    QPolygonF body { QPointF(1.5, 6), QPointF(4.5, 6), QPointF(8, 2.5), QPointF(8, 13.5), QPointF(4.5, 10),
+        QPointF(1.5, 10) };
     p.setPen(thin(outline));
     p.setBrush(QColor(0x90, 0x98, 0xa8));
     p.drawPolygon(body);
@@ -54,11 +57,11 @@ void keyboard(QPainter &p)
     p.setPen(thin(outline));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(0.5, 3.5, 15, 10));
-    for (const int x : {3, 6, 9, 12})
+    for (const int x : { 3, 6, 9, 12 })
         p.drawLine(QPointF(x + 0.5, 3.5), QPointF(x + 0.5, 13.5));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x18, 0x18, 0x18));
-    for (const int x : {3, 6, 12})
+    for (const int x : { 3, 6, 12 })
         p.drawRect(QRectF(x - 0.5, 4, 2, 5.5));
 }
 
@@ -79,7 +82,7 @@ void joystick(QPainter &p)
 void ratingBars(QPainter &p)
 {
     p.setPen(thin(outline));
-    const QColor colours[] = {QColor(0xe0, 0x30, 0x20), QColor(0xf0, 0xc0, 0x10), QColor(0x30, 0xb0, 0x30)};
+    const QColor colours[] = { QColor(0xe0, 0x30, 0x20), QColor(0xf0, 0xc0, 0x10), QColor(0x30, 0xb0, 0x30) };
     for (int i = 0; i < 3; ++i) {
         const double h = 4 + i * 4;
         p.setBrush(colours[i]);
@@ -89,12 +92,12 @@ void ratingBars(QPainter &p)
 
 void page(QPainter &p, const QColor &lines)
 {
-    QPolygonF sheet{QPointF(2.5, 0.5), QPointF(10, 0.5), QPointF(13.5, 4), QPointF(13.5, 15.5), QPointF(2.5, 15.5)};
+    QPolygonF sheet { QPointF(2.5, 0.5), QPointF(10, 0.5), QPointF(13.5, 4), QPointF(13.5, 15.5), QPointF(2.5, 15.5) };
     p.setPen(thin(QColor(0x50, 0x50, 0x50)));
     p.setBrush(Qt::white);
     p.drawPolygon(sheet);
     p.setBrush(QColor(0xd8, 0xd8, 0xd8));
-    p.drawPolygon(QPolygonF{QPointF(10, 0.5), QPointF(10, 4), QPointF(13.5, 4)});
+    p.drawPolygon(QPolygonF { QPointF(10, 0.5), QPointF(10, 4), QPointF(13.5, 4) });
     p.setPen(thin(lines));
     for (int y = 6; y <= 13; y += 2)
         p.drawLine(QPointF(4.5, y + 0.5), QPointF(11.5, y + 0.5));
@@ -157,7 +160,7 @@ void fuji(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(atari);
     p.drawRect(QRectF(7, 1, 2, 14));
-    for (const int side : {-1, 1}) {
+    for (const int side : { -1, 1 }) {
         QPainterPath arm;
         arm.moveTo(8 + side * 2.5, 1);
         arm.lineTo(8 + side * 4.5, 1);
@@ -187,7 +190,7 @@ void refreshArrow(QPainter &p, const QColor &colour)
     p.drawArc(QRectF(2.5, 2.5, 11, 11), 60 * 16, 270 * 16);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPolygon(QPolygonF{QPointF(9, 0.5), QPointF(14, 3.5), QPointF(9, 6.5)});
+    p.drawPolygon(QPolygonF { QPointF(9, 0.5), QPointF(14, 3.5), QPointF(9, 6.5) });
 }
 
 void globe(QPainter &p)
@@ -245,7 +248,7 @@ void wrench(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::transparent);
     p.setCompositionMode(QPainter::CompositionMode_Clear);
-    p.drawPolygon(QPolygonF{QPointF(11, 5), QPointF(13, 0), QPointF(16, 3)});
+    p.drawPolygon(QPolygonF { QPointF(11, 5), QPointF(13, 0), QPointF(16, 3) });
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -253,7 +256,7 @@ void spare(QPainter &p)
 {
     p.setPen(thin(QColor(0x60, 0x60, 0x60)));
     p.setBrush(QColor(0xc0, 0xc0, 0xc0));
-    p.drawPolygon(QPolygonF{QPointF(8, 2), QPointF(14, 8), QPointF(8, 14), QPointF(2, 8)});
+    p.drawPolygon(QPolygonF { QPointF(8, 2), QPointF(14, 8), QPointF(8, 14), QPointF(2, 8) });
 }
 } // namespace
 

@@ -2,7 +2,8 @@
 
 #include "app/gui/Pictures.h"
 
-ToggleImage::ToggleImage(QWidget *parent, int state) : QLabel(parent)
+ToggleImage::ToggleImage(QWidget *parent, int state)
+    : QLabel(parent)
 {
     setFixedSize(Pictures::toggleSize);
     setState(state);

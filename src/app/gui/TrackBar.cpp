@@ -4,7 +4,8 @@
 #include <QRegion>
 #include <QToolTip>
 
-TrackBar::TrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
+TrackBar::TrackBar(QWidget *parent)
+    : QSlider(Qt::Horizontal, parent)
 {
     setTickPosition(QSlider::NoTicks);
     connect(this, &QSlider::sliderPressed, this, &TrackBar::showValue);

@@ -4,7 +4,9 @@
 
 #include <QMenu>
 
-TrayIcon::TrayIcon(QObject *parent) : QObject(parent), m_icon(new QSystemTrayIcon(this))
+TrayIcon::TrayIcon(QObject *parent)
+    : QObject(parent)
+    , m_icon(new QSystemTrayIcon(this))
 {
     m_icon->setIcon(Pictures::programIcon());
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::iconActivated);
