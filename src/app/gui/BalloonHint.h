@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class BalloonWindow;
+class QWidget;
+
+// Shows the hints of every window as balloons while switched on; switched
+// off, the standard tool tips appear. Works as an application-wide event
+// filter, so windows need nothing of their own.
+class BalloonHint : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BalloonHint(QObject *parent = nullptr);
+    ~BalloonHint() override;
+
+    // "ScummVM Ravolt"
+    static QString headerText();
+
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return m_enabled; }
+    void setShowHeader(bool show);
+    bool showHeader() const { return m_showHeader; }
+
+    // The balloon on screen, or nullptr while none was shown.
+    BalloonWindow *balloon() const { return m_balloon; }
+    bool isBalloonVisible() const;
+    void hideBalloon();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showBalloon(QWidget *widget, const QPoint &globalPos);
+
+    bool m_enabled = false;
+    bool m_showHeader = false;
+    BalloonWindow *m_balloon = nullptr;
+    QPointer<QWidget> m_target;
+    QTimer m_hideTimer;
+};
