@@ -25,7 +25,7 @@ Windows createWindows(RunMode mode)
         // Only the hidden main window; the tray offers to cancel, whatever
         // the tray preference says.
         w.main->trayIcon->setMenu(w.main->PopupMenu3);
-        w.main->trayIcon->setToolTip(QStringLiteral("Downloading ScummVM Daily Build"));
+        w.main->trayIcon->setHint(QStringLiteral("Downloading ScummVM Daily Build"));
         w.main->trayIcon->setActive(true);
         return w;
     }

@@ -14,9 +14,11 @@
 #include "platform/CdDrives.h"
 #include "platform/Paths.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,7 +29,8 @@ namespace {
 
 ImageListBox *imageBox(QWidget *parent, QRect geometry, const QString &hint)
 {
-    auto *box = new ImageListBox(parent, &Pictures::secondImage);
+    auto *box = new ImageListBox(parent);
+    box->setImageSet(Pictures::secondImages());
     box->setGeometry(geometry);
     box->setToolTip(hint);
     return box;
@@ -90,7 +93,8 @@ ClickLabel *TMainfrm::addLabel(const QString &caption, int left, int top, const 
 void TMainfrm::createControls()
 {
     lblgame = addLabel(QStringLiteral("Game"), 8, 8, QString());
-    comboboxgame = new ImageListBox(this, &Pictures::compatibilityGlyph);
+    comboboxgame = new ImageListBox(this);
+    comboboxgame->setImageSet(Pictures::compatibilityGlyphs(), Pictures::compatibilityGlyph(Pictures::unratedGlyph));
     comboboxgame->setGeometry(8, 24, 333, 22);
     comboboxgame->setDropDownWidth(333);
     comboboxgame->setToolTip(QStringLiteral("Select a game"));
@@ -350,7 +354,7 @@ void TMainfrm::FormCreate()
     comboboxOther->setCompleter(nullptr);
 
     setWindowTitle(AppVersion::caption());
-    trayIcon->setToolTip(AppVersion::caption());
+    trayIcon->setHint(AppVersion::caption());
 
     for (TrackBar *bar : {trackbarSpeechVolume, trackbarMusicVolume, trackbarSfxVolume, trackbarMusicTempo,
                           trackbarTalkSpeed, trackbarDebugLevel})

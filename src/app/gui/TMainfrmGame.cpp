@@ -4,7 +4,7 @@
 #include "app/Preferences.h"
 #include "app/gui/ImageListBox.h"
 #include "app/gui/MessageBoxes.h"
-#include "app/gui/Pictures.h"
+#include "app/ProgramIconFile.h"
 #include "app/gui/ToggleImage.h"
 #include "app/gui/TrackBar.h"
 #include "catalogue/CatalogueEntry.h"
@@ -17,7 +17,7 @@
 #include "launch/Shortcut.h"
 #include "platform/AppError.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -159,10 +159,8 @@ void TMainfrm::btnShortcutClick()
     const std::optional<Catalogue::CatalogueEntry> entry = Catalogue::ReadCatalogueEntry(settings.GameTarget);
     const QString shown = comboboxgame->visibleText(comboboxgame->currentIndex());
 
-    QByteArray icon;
-    QBuffer buffer(&icon);
-    buffer.open(QIODevice::WriteOnly);
-    Pictures::drawProgramIcon(64).save(&buffer, "PNG");
+    QFile iconFile(ProgramIconFile::resourcePath());
+    const QByteArray icon = iconFile.open(QIODevice::ReadOnly) ? iconFile.readAll() : QByteArray();
 
     if (!CreateGameShortcut(shown, entry ? entry->longName : QString(), BuildShortcutArgumentList(settings), icon))
         MessageBoxes::information(this, QStringLiteral("Error"));

@@ -10,6 +10,7 @@
 #include "app/gui/TrayIcon.h"
 #include "app/gui/ToggleImage.h"
 #include "app/gui/TrackBar.h"
+#include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
 #include "launch/BootParams.h"
@@ -17,6 +18,7 @@
 #include "platform/DesktopOpener.h"
 #include "platform/Paths.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
