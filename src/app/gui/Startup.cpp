@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 
 namespace Startup {
 
@@ -55,9 +56,11 @@ int run(int argc, char *argv[])
     // closing; its own end request does.
     QApplication::setQuitOnLastWindowClosed(mode == RunMode::Interactive);
 
-    if (mode == RunMode::Interactive)
-        TSplashScreen::showAtStart(); // closes and deletes itself
+    // The splash closes and deletes itself.
+    QPointer<TSplashScreen> splash = mode == RunMode::Interactive ? TSplashScreen::showAtStart() : nullptr;
     Windows windows = createWindows(mode);
+    if (splash && splash->isVisible())
+        splash->raise(); // stays above the main window where no window manager keeps it on top
     return app.exec();
 }
 
