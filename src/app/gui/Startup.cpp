@@ -1,6 +1,7 @@
 #include "app/gui/Startup.h"
 
 #include "app/Preferences.h"
+#include "app/gui/BalloonHint.h"
 #include "app/gui/TMainfrm.h"
 #include "app/gui/TReadMeFrm.h"
 #include "app/gui/TSplashScreen.h"
@@ -35,7 +36,10 @@ Windows createWindows(RunMode mode)
     w.creationOrder.append(w.readme->objectName());
     w.main->setReadMeWindow(w.readme.get());
 
+    // The interface preferences the options window will own.
     w.main->trayIcon->setActive(Preferences::controlState(Preferences::systemtray, true));
+    w.main->balloonHint->setEnabled(Preferences::controlState(Preferences::balloonhint, false));
+    w.main->balloonHint->setShowHeader(Preferences::controlState(Preferences::balloonheader, false));
     w.main->show();
     return w;
 }

@@ -1,5 +1,6 @@
 #include "app/gui/TMainfrm.h"
 
+#include "app/gui/BalloonHint.h"
 #include "app/gui/ClickLabel.h"
 #include "app/gui/ImageListBox.h"
 #include "app/gui/Pictures.h"
@@ -263,6 +264,7 @@ void TMainfrm::createMenus()
         connect(a, &QAction::triggered, this, [this, code = f.code] { applyFilter(code); });
     }
 
+    balloonHint = new BalloonHint(this);
     trayIcon = new TrayIcon(this);
     trayIcon->setMenu(PopupMenu1);
 }

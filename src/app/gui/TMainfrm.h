@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class BalloonHint;
 class ClickLabel;
 class ImageListBox;
 class QAction;
@@ -143,6 +144,7 @@ public:
     QAction *MenuCancelDownload = nullptr;
 
     TrayIcon *trayIcon = nullptr;
+    BalloonHint *balloonHint = nullptr;
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
