@@ -14,7 +14,7 @@ QByteArray catalogue(int sections)
     static const char *kinds[] = {"SCUMM", "Humongous", "Revolution", "Other"};
     QByteArray out = ";This is where the extra settings for games are stored\r\n;\r\n\r\n";
     for (int i = 0; i < sections; ++i) {
-        out += "[" + target(i) + "]\r\nlongname=Adventure Game Number " + QByteArray::number((i * 7919) % sections)
+        out += "[" + target(i) + "]\r\nlongname=The Secret Of Adventure Game Number " + QByteArray::number((i * 7919) % sections)
             + "\r\ngametype=" + kinds[i % 4] + "\r\nIsDemo=" + QByteArray::number(i % 2)
             + "\r\ncompatibility=" + QByteArray::number(i % 22) + "   \r\n\r\n\r\n";
     }
