@@ -44,7 +44,7 @@ public:
     // The CD drives listed at start (their device names).
     const QStringList &cdDrives() const { return m_cdDrives; }
 
-    // Handlers of the specification's names.
+    // Event handlers, named after their control and event.
     void FormCreate();
     void comboboxgameChange();
     void comboboxgameDropDown();
