@@ -2,9 +2,9 @@
 #include "app/gui/TMainfrm.h"
 
 #include "app/Preferences.h"
+#include "app/ProgramIconFile.h"
 #include "app/gui/ImageListBox.h"
 #include "app/gui/MessageBoxes.h"
-#include "app/ProgramIconFile.h"
 #include "app/gui/ToggleImage.h"
 #include "app/gui/TrackBar.h"
 #include "catalogue/CatalogueEntry.h"
@@ -17,8 +17,8 @@
 #include "launch/Shortcut.h"
 #include "platform/AppError.h"
 
-#include <QFile>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -63,10 +63,10 @@ void TMainfrm::showLaunchSettings(const TLaunchSettings &s)
     comboboxPlatform->setCurrentIndex(TLaunchSettings::indexIn(s.Platform, comboboxPlatform->count()));
     comboboxJoystick->setCurrentIndex(TLaunchSettings::indexIn(s.Joystick, comboboxJoystick->count()));
     comboboxcddrive->setCurrentIndex(TLaunchSettings::indexIn(s.CdDrive, comboboxcddrive->count()));
-    for (auto [bar, value] : {std::pair{trackbarMusicVolume, s.MusicVolume}, std::pair{trackbarSfxVolume, s.SfxVolume},
-                              std::pair{trackbarSpeechVolume, s.SpeechVolume},
-                              std::pair{trackbarMusicTempo, s.MusicTempo}, std::pair{trackbarTalkSpeed, s.TalkSpeed},
-                              std::pair{trackbarDebugLevel, s.DebugLevel}}) {
+    for (auto [bar, value] :
+        {std::pair {trackbarMusicVolume, s.MusicVolume}, std::pair {trackbarSfxVolume, s.SfxVolume},
+            std::pair {trackbarSpeechVolume, s.SpeechVolume}, std::pair {trackbarMusicTempo, s.MusicTempo},
+            std::pair {trackbarTalkSpeed, s.TalkSpeed}, std::pair {trackbarDebugLevel, s.DebugLevel}}) {
         const QSignalBlocker block(bar);
         bar->setValue(value);
     }
@@ -116,6 +116,7 @@ void TMainfrm::comboboxgameChange()
     if (!loaded.bootParamType.isEmpty())
         comboboxBootParam->addItems(FillBootParamList(loaded.bootParamType));
     comboboxBootParam->setCurrentIndex(-1);
+    comboboxBootParamDropDown(); // the list is wide enough for its new items
     shown.BootParam.clear();
     showLaunchSettings(shown);
 }

@@ -7,9 +7,9 @@
 #include "app/gui/ImageListBox.h"
 #include "app/gui/ReadmeCommands.h"
 #include "app/gui/TReadMeFrm.h"
-#include "app/gui/TrayIcon.h"
 #include "app/gui/ToggleImage.h"
 #include "app/gui/TrackBar.h"
+#include "app/gui/TrayIcon.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
@@ -85,15 +85,18 @@ void TMainfrm::comboboxBootParamDropDown()
 
 bool TMainfrm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == comboboxBootParam->lineEdit() && event->type() == QEvent::KeyPress) {
+    // The box owns the keyboard focus and hands keys and focus changes to
+    // its line edit directly, past any filter there: watch both.
+    const bool bootParam = watched == comboboxBootParam || watched == comboboxBootParam->lineEdit();
+    if (bootParam && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // Typed text only: navigation and shortcuts (paste included) pass.
         if (!BootParams::keyAccepted(key->key(), key->text()))
             return true;
-    } else if (watched == comboboxBootParam->lineEdit() && event->type() == QEvent::FocusOut) {
-        comboboxBootParamExit();
-    } else if (watched == comboboxBootParam && event->type() == QEvent::Show) {
-        comboboxBootParamDropDown();
+    } else if (watched == comboboxBootParam && event->type() == QEvent::FocusOut) {
+        // Opening its own list is no exit from the box.
+        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            comboboxBootParamExit();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -171,8 +174,7 @@ void TMainfrm::MenuScummVMIniClick()
     DesktopOpener::openFile(GetScummVMIniPath());
 }
 
-template<typename F>
-void TMainfrm::withoutTrayMenu(F &&showModal)
+template <typename F> void TMainfrm::withoutTrayMenu(F &&showModal)
 {
     QMenu *menu = trayIcon->menu();
     trayIcon->setMenu(nullptr);

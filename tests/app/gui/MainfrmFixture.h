@@ -1,0 +1,136 @@
+#pragma once
+
+#include "app/Preferences.h"
+#include "app/gui/FolderBrowser.h"
+#include "app/gui/ImageListBox.h"
+#include "app/gui/MessageBoxes.h"
+#include "app/gui/TMainfrm.h"
+#include "catalogue/GameItem.h"
+#include "common/StandInProgram.h"
+#include "common/TestSupport.h"
+#include "launch/ScummVMIni.h"
+#include "platform/Paths.h"
+#include "platform/RegistryStore.h"
+#include "platform/SettingsRegistryStore.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// A launcher of its own for one window test: preferences, ScummVM's
+// configuration, the catalogue, the desktop and a stand-in ScummVM all in
+// one temporary folder; message boxes and the folder browser are answered
+// here and remembered.
+class MainfrmFixture
+{
+public:
+    MainfrmFixture()
+        : m_store(m_dir.filePath(QStringLiteral("registry")))
+    {
+        RegistryStore::setInstance(&m_store);
+        Preferences::write(Preferences::inipath, m_dir.path());
+        Paths::setLauncherFolder(m_dir.path());
+        QDir().mkpath(desktop());
+        Paths::setDesktopFolder(desktop());
+        MessageBoxes::setTestHandler([this](const MessageBoxes::Shown &shown) {
+            boxes.append(shown);
+            return 1;
+        });
+        FolderBrowser::setTestHandler([this](const QString &title, const QString &start) {
+            browserTitle = title;
+            browserStart = start;
+            ++browserCalls;
+            return browserAnswer;
+        });
+    }
+    ~MainfrmFixture()
+    {
+        window.reset();
+        MessageBoxes::setTestHandler(nullptr);
+        FolderBrowser::setTestHandler(nullptr);
+        Paths::setDesktopFolder(QString());
+        Paths::setLauncherFolder(QString());
+        RegistryStore::setInstance(nullptr);
+    }
+    MainfrmFixture(const MainfrmFixture &) = delete;
+    MainfrmFixture &operator=(const MainfrmFixture &) = delete;
+
+    TMainfrm *create(RunMode mode = RunMode::Interactive)
+    {
+        window = std::make_unique<TMainfrm>(mode);
+        return window.get();
+    }
+    TMainfrm *createShown()
+    {
+        create();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("main window not exposed");
+        return window.get();
+    }
+
+    QString dir() const { return m_dir.path(); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString desktop() const { return m_dir.filePath(QStringLiteral("Desktop")); }
+    QString iniPath() const { return GetScummVMIniPath(); }
+    QString record() const { return m_dir.filePath(QStringLiteral("arguments.rec")); }
+    void writeCatalogue(const QByteArray &text) const
+    {
+        TestSupport::writeFile(path(QStringLiteral("ScummVMRavolt.ini")), text);
+    }
+
+    // A ScummVM in the launcher's folder that states the version and
+    // records its working folder and arguments for every other call.
+    void writeStandIn(const QByteArray &version = "0.5.4.0") const
+    {
+        const QByteArray rec = record().toLocal8Bit();
+        StandInProgram::writeScript(Paths::launcherFile(QStringLiteral("scummvm")),
+            "if [ \"$1\" = --version ]; then echo 'ScummVM " + version
+                + " (Jan  1 2020 00:00:00)'; exit 0; fi\n"
+                  "{ printf '%s\\0' \"$(pwd)\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > '"
+                + rec + ".part'\nmv '" + rec + ".part' '" + rec + "'\n");
+    }
+    // The arguments of the started stand-in (without its working folder),
+    // waiting for it; empty when it did not start.
+    QStringList startedArguments() const
+    {
+        if (!QTest::qWaitFor([this] { return QFile::exists(record()); }, 10000))
+            return {};
+        return StandInProgram::readRecord(record()).mid(1);
+    }
+
+    // Chooses the game of the target as the user does; false when missing.
+    bool chooseGame(const QString &target) const
+    {
+        ImageListBox *games = window->comboboxgame;
+        for (int i = 0; i < games->count(); ++i) {
+            if (Catalogue::GameItemTarget(games->itemText(i)).compare(target, Qt::CaseInsensitive) == 0) {
+                games->setCurrentIndex(i);
+                emit games->activated(i);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const MessageBoxes::Shown &s : boxes)
+            texts.append(s.text);
+        return texts;
+    }
+
+    std::unique_ptr<TMainfrm> window;
+    QList<MessageBoxes::Shown> boxes;
+    QString browserAnswer;
+    QString browserTitle;
+    QString browserStart;
+    int browserCalls = 0;
+
+private:
+    QTemporaryDir m_dir;
+    SettingsRegistryStore m_store;
+};

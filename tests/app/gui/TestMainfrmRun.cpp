@@ -1,0 +1,340 @@
+#include "MainfrmFixture.h"
+
+#include "app/gui/ClickLabel.h"
+#include "app/gui/ToggleImage.h"
+#include "app/gui/TrackBar.h"
+#include "platform/DesktopEntry.h"
+#include "platform/ProgramLocator.h"
+#include <QComboBox>
+#include <QScopeGuard>
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString NotFound = "ScummVM.exe not found. Make sure it is located in the same folder as this program, or "
+                         "click 'Daily Build' to automatically download and unpack the latest daily build to the "
+                         "current folder.";
+
+// The window's options at start, for sky in /g/.
+const QStringList DefaultArguments {"-p/g/", "-m192", "-r192", "--tempo=100", "-s192", "-gadvmame2x", "-n",
+    "--talkspeed=60", "-x-1", "--joystick=-1", "-d0", "--aspect-ratio", "-F", "sky"};
+
+QStringList desktopFiles(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+// The words of a desktop file's Exec line.
+QStringList execWords(const QString &file)
+{
+    for (const QByteArray &line : TestSupport::readFile(file).split('\n')) {
+        if (line.startsWith("Exec=")) {
+            const std::optional<QStringList> words = DesktopEntry::parseExecValue(QString::fromUtf8(line.mid(5)));
+            return words ? *words : QStringList {"<unparsable>"};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TestMainfrmRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void inputChecks_data();
+    void inputChecks();
+    void noScummVMAnywhere();
+    void oldVersion_data();
+    void oldVersion();
+    void saveSettingsOff_data();
+    void saveSettingsOff();
+    void saveSettingsOn();
+    void closeOnRun();
+    void minimizeOnRun();
+    void shortcutArguments();
+    void shortcutReplaced();
+    void shortcutNameNotAFile();
+};
+
+void TestMainfrmRun::inputChecks_data()
+{
+    QTest::addColumn<bool>("game");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("shortcut");
+    QTest::addColumn<QString>("message");
+
+    for (bool shortcut : {false, true}) {
+        const char *button = shortcut ? "shortcut: " : "run: ";
+        QTest::addRow("%sno game, no path", button) << false << "" << shortcut << "No game selected";
+        QTest::addRow("%sno game", button) << false << "/g" << shortcut << "No game selected";
+        QTest::addRow("%sno path", button) << true << "" << shortcut << "No path selected";
+    }
+}
+
+void TestMainfrmRun::inputChecks()
+{
+    QFETCH(bool, game);
+    QFETCH(QString, path);
+    QFETCH(bool, shortcut);
+    QFETCH(QString, message);
+    MainfrmFixture f;
+    f.writeStandIn();
+    TMainfrm *w = f.createShown();
+    if (game)
+        QVERIFY(f.chooseGame("sky"));
+    w->editboxpath->setText(path);
+    if (!w->imgWriteIni->state())
+        QTest::mouseClick(w->lblwriteini, Qt::LeftButton);
+
+    QTest::mouseClick(shortcut ? w->btnShortcut : w->btnrun, Qt::LeftButton);
+    QCOMPARE(f.boxTexts(), QStringList {message});
+    QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Information);
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(f.record()));
+    QVERIFY(!QFile::exists(f.iniPath()));
+    QVERIFY(desktopFiles(f.desktop()).isEmpty());
+    QVERIFY(w->isVisible());
+}
+
+void TestMainfrmRun::noScummVMAnywhere()
+{
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir emptyPath;
+    qputenv("PATH", emptyPath.path().toLocal8Bit());
+    ProgramLocator::setSystemFolders({});
+    auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        ProgramLocator::resetSystemFolders();
+    });
+
+    for (QPushButton *TMainfrm::*button : {&TMainfrm::btnrun, &TMainfrm::btnShortcut}) {
+        MainfrmFixture f;
+        TMainfrm *w = f.createShown();
+        QVERIFY(f.chooseGame("sky"));
+        w->editboxpath->setText("/g");
+        QTest::mouseClick(w->*button, Qt::LeftButton);
+        QCOMPARE(f.boxTexts(), QStringList {NotFound});
+        QVERIFY(!QFile::exists(f.iniPath()));
+        QVERIFY(desktopFiles(f.desktop()).isEmpty());
+    }
+}
+
+void TestMainfrmRun::oldVersion_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<bool>("warned");
+
+    QTest::newRow("0.5.3.0") << QByteArray("0.5.3.0") << true;
+    QTest::newRow("0.5.4.0") << QByteArray("0.5.4.0") << false;
+    QTest::newRow("0.6.0.0") << QByteArray("0.6.0.0") << false;
+    QTest::newRow("2.7.0") << QByteArray("2.7.0") << false;
+}
+
+void TestMainfrmRun::oldVersion()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(bool, warned);
+    MainfrmFixture f;
+    Preferences::write(Preferences::closeonrun, 0);
+    f.writeStandIn(version);
+    TMainfrm *w = f.createShown();
+    QVERIFY(f.chooseGame("sky"));
+    w->editboxpath->setText("/g");
+
+    QTest::mouseClick(w->btnrun, Qt::LeftButton);
+    if (warned) {
+        QCOMPARE(f.boxes.size(), 1);
+        QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Plain);
+        QVERIFY2(f.boxes[0].text.startsWith("Really old version of ScummVM detected (0530). Either click 'Daily "
+                                            "Build' to get the newest version"),
+            qPrintable(f.boxes[0].text));
+        QVERIFY(f.boxes[0].text.endsWith("/files/ScummVMRavolt1.3.2.zip"));
+    } else {
+        QCOMPARE(f.boxTexts(), QStringList());
+    }
+    // Run goes on after the box.
+    QCOMPARE(f.startedArguments(), DefaultArguments);
+}
+
+void TestMainfrmRun::saveSettingsOff_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("file kept byte for byte") << true;
+    QTest::newRow("file not created") << false;
+}
+
+void TestMainfrmRun::saveSettingsOff()
+{
+    QFETCH(bool, existing);
+    MainfrmFixture f;
+    Preferences::write(Preferences::alwayswriteini, 0);
+    Preferences::write(Preferences::closeonrun, 0);
+    const QByteArray text = "# mine\r\n[scummvm]\nversioninfo=2.7.0\n\n[sky]\ntempo=120 \n";
+    if (existing)
+        TestSupport::writeFile(f.iniPath(), text);
+    f.writeStandIn();
+    TMainfrm *w = f.createShown();
+    QCOMPARE(w->imgWriteIni->state(), 0);
+    QVERIFY(f.chooseGame("sky"));
+    w->editboxpath->setText("/g");
+    w->trackbarMusicTempo->setValue(150);
+
+    QTest::mouseClick(w->btnrun, Qt::LeftButton);
+    QVERIFY(!f.startedArguments().isEmpty());
+    if (existing)
+        QCOMPARE(TestSupport::readFile(f.iniPath()), text);
+    else
+        QVERIFY(!QFile::exists(f.iniPath()));
+    // Create Shortcut never writes it either.
+    QTest::mouseClick(w->lblwriteini, Qt::LeftButton);
+    QTest::mouseClick(w->btnShortcut, Qt::LeftButton);
+    QCOMPARE(desktopFiles(f.desktop()).size(), 1);
+    if (existing)
+        QCOMPARE(TestSupport::readFile(f.iniPath()), text);
+    else
+        QVERIFY(!QFile::exists(f.iniPath()));
+    QVERIFY(f.boxes.isEmpty());
+}
+
+void TestMainfrmRun::saveSettingsOn()
+{
+    MainfrmFixture f;
+    Preferences::write(Preferences::closeonrun, 0);
+    TestSupport::writeFile(f.iniPath(), "# mine\n[scummvm]\nversioninfo=2.7.0\n");
+    f.writeStandIn();
+    TMainfrm *w = f.createShown();
+    QCOMPARE(w->imgWriteIni->state(), 1); // never written: ticked
+    QVERIFY(f.chooseGame("sky"));
+    QVERIFY(QDir().mkpath(f.path("sky")));
+    w->editboxpath->setText(f.path("sky"));
+    w->trackbarMusicTempo->setValue(150);
+
+    QTest::mouseClick(w->btnrun, Qt::LeftButton);
+    QVERIFY(!f.startedArguments().isEmpty());
+    const QByteArray ini = TestSupport::readFile(f.iniPath());
+    QVERIFY2(ini.startsWith("# mine\n[scummvm]\nversioninfo=2.7.0\n"), ini.constData());
+    QVERIFY2(ini.contains("[sky]\n"), ini.constData());
+    QVERIFY2(ini.contains("\ntempo=150\n"), ini.constData());
+    QVERIFY2(ini.contains("\npath=" + f.path("sky").toUtf8()), ini.constData());
+    QVERIFY(f.boxes.isEmpty());
+}
+
+void TestMainfrmRun::closeOnRun()
+{
+    MainfrmFixture f;
+    Preferences::write(Preferences::minimizeonrun, 1);
+    f.writeStandIn();
+    TMainfrm *w = f.createShown();
+    QCOMPARE(w->imgCloseOnRun->state(), 1);
+    QVERIFY(f.chooseGame("sky"));
+    w->editboxpath->setText("/g");
+    QTest::mouseClick(w->btnrun, Qt::LeftButton);
+    QCOMPARE(f.startedArguments(), DefaultArguments);
+    QVERIFY(!w->isVisible());
+
+    // Off: the window stays, and minimizeonrun then minimizes it.
+    MainfrmFixture g;
+    g.writeStandIn();
+    TMainfrm *v = g.createShown();
+    QTest::mouseClick(v->lblcloseonrun, Qt::LeftButton);
+    QVERIFY(g.chooseGame("sky"));
+    v->editboxpath->setText("/g");
+    QTest::mouseClick(v->btnrun, Qt::LeftButton);
+    QVERIFY(!g.startedArguments().isEmpty());
+    QVERIFY(v->isVisible());
+    QVERIFY(!v->isMinimized());
+}
+
+void TestMainfrmRun::minimizeOnRun()
+{
+    MainfrmFixture f;
+    Preferences::write(Preferences::closeonrun, 0);
+    Preferences::write(Preferences::minimizeonrun, 1);
+    f.writeStandIn();
+    TMainfrm *w = f.createShown();
+    QVERIFY(f.chooseGame("sky"));
+    w->editboxpath->setText("/g");
+    QTest::mouseClick(w->btnrun, Qt::LeftButton);
+    QVERIFY(!f.startedArguments().isEmpty());
+    QVERIFY(w->windowState() & Qt::WindowMinimized);
+}
+
+void TestMainfrmRun::shortcutArguments()
+{
+    MainfrmFixture f;
+    f.writeStandIn();
+    TMainfrm *w = f.createShown();
+    QVERIFY(f.chooseGame("sky"));
+    // Leading blanks stay in a shortcut; Other Options split into words.
+    w->editboxpath->setText("  /games/Sky & \"Co\" 'x'");
+    w->comboboxOther->setEditText("--native-mt32 --alt-intro");
+    QTest::mouseClick(w->lblfullscreen, Qt::LeftButton);
+
+    QTest::mouseClick(w->btnShortcut, Qt::LeftButton);
+    QVERIFY(f.boxes.isEmpty());
+    const QStringList files = desktopFiles(f.desktop());
+    QCOMPARE(files.size(), 1);
+    const QString shown = w->comboboxgame->visibleText(w->comboboxgame->currentIndex());
+    QCOMPARE(files[0], shown + ".desktop");
+    const QByteArray entry = TestSupport::readFile(f.desktop() + "/" + files[0]);
+    QVERIFY2(entry.contains("\nComment=Beneath A Steel Sky\n"), entry.constData());
+    QVERIFY2(entry.contains("\nPath=" + Paths::launcherFolder().toUtf8() + "\n"), entry.constData());
+
+    QStringList expected = DefaultArguments;
+    expected[0] = "-p  /games/Sky & \"Co\" 'x'/";
+    expected.removeOne("sky");
+    expected.replace(expected.indexOf("-F"), "-f");
+    // The shortcut's own order puts the joystick before the saved game.
+    expected.move(expected.indexOf("--joystick=-1"), expected.indexOf("-x-1"));
+    expected += QStringList {"--native-mt32", "--alt-intro", "sky"};
+    QCOMPARE(execWords(f.desktop() + "/" + files[0]), QStringList {Paths::launcherFile("scummvm")} + expected);
+    QVERIFY(!QFile::exists(f.record())); // nothing started
+    QVERIFY(w->isVisible());
+}
+
+void TestMainfrmRun::shortcutReplaced()
+{
+    MainfrmFixture f;
+    f.writeStandIn();
+    TMainfrm *w = f.createShown();
+    QVERIFY(f.chooseGame("sky"));
+    w->editboxpath->setText("/g");
+    QTest::mouseClick(w->btnShortcut, Qt::LeftButton);
+    const QStringList first = desktopFiles(f.desktop());
+    QCOMPARE(first.size(), 1);
+    QVERIFY(!execWords(f.desktop() + "/" + first[0]).contains("-f"));
+
+    QTest::mouseClick(w->lblfullscreen, Qt::LeftButton);
+    QTest::mouseClick(w->btnShortcut, Qt::LeftButton);
+    QCOMPARE(desktopFiles(f.desktop()), first);
+    QVERIFY(execWords(f.desktop() + "/" + first[0]).contains("-f"));
+    QVERIFY(f.boxes.isEmpty());
+}
+
+void TestMainfrmRun::shortcutNameNotAFile()
+{
+    MainfrmFixture f;
+    f.writeCatalogue("[acdc]\r\nlongname=AC/DC Rock Quest\r\ngametype=Other\r\nIsDemo=0\r\ncompatibility=10\r\n\r\n"
+                     "[sky]\r\nlongname=Beneath A Steel Sky\r\ngametype=Revolution\r\nIsDemo=0\r\n");
+    f.writeStandIn();
+    TMainfrm *w = f.createShown();
+    QVERIFY(f.chooseGame("acdc"));
+    QVERIFY(w->comboboxgame->visibleText(w->comboboxgame->currentIndex()).contains('/'));
+    w->editboxpath->setText("/g");
+    QTest::mouseClick(w->btnShortcut, Qt::LeftButton);
+    QCOMPARE(f.boxTexts(), QStringList {"Error"});
+    QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Information);
+    QDirIterator all(f.dir(), QDir::Files, QDirIterator::Subdirectories);
+    while (all.hasNext())
+        QVERIFY2(!all.next().endsWith(".desktop"), qPrintable(all.filePath()));
+}
+
+QTEST_MAIN(TestMainfrmRun)
+#include "TestMainfrmRun.moc"

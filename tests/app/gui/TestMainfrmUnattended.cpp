@@ -1,0 +1,57 @@
+#include "MainfrmFixture.h"
+
+#include "app/gui/Startup.h"
+#include "app/gui/TrayIcon.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+
+#include <vector>
+
+// The program as the scheduled task starts it: the window's creation work
+// reads the same command line again.
+class TestMainfrmUnattended : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyHiddenMainWindow();
+};
+
+void TestMainfrmUnattended::onlyHiddenMainWindow()
+{
+    QVERIFY(QCoreApplication::arguments().contains("-U"));
+    MainfrmFixture f;
+    Startup::Windows w = Startup::createWindows(RunMode::Unattended);
+    QCOMPARE(w.creationOrder, QStringList {"Mainfrm"});
+    QVERIFY(w.main);
+    QVERIFY(!w.readme);
+    QVERIFY(!w.main->isVisible());
+    QVERIFY(w.main->trayIcon->isActive());
+    QCOMPARE(w.main->trayIcon->menu(), w.main->PopupMenu3);
+    QCOMPARE(w.main->PopupMenu3->actions().size(), 1);
+    QCOMPARE(w.main->PopupMenu3->actions()[0]->text(), QString("Cancel download and exit"));
+    QCOMPARE(w.main->trayIcon->hint(), QString("Downloading ScummVM Daily Build"));
+    QVERIFY(w.main->endRequested());
+
+    // The end request stops the program's message loop as soon as it runs.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(f.boxes.isEmpty());
+}
+
+int main(int argc, char *argv[])
+{
+    std::vector<char *> arguments(argv, argv + argc);
+    char unattended[] = "-U";
+    arguments.push_back(unattended);
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    QApplication app(count, arguments.data());
+    QApplication::setQuitOnLastWindowClosed(false);
+    TestMainfrmUnattended test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestMainfrmUnattended.moc"

@@ -1,0 +1,145 @@
+#include "app/gui/MainfrmFixture.h"
+
+#include "app/gui/ToggleImage.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+const QString Interpreter = QStringLiteral("/usr/games/scummvm");
+const QString SkyData = QStringLiteral("/usr/share/scummvm/beneath-a-steel-sky");
+
+// The file's bytes; empty while it does not exist yet.
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool alive(pid_t pid)
+{
+    return ::kill(pid, 0) == 0;
+}
+
+} // namespace
+
+// Run through the window starts the installed interpreter on the game
+// with the launcher's own argument list.
+class TestRunFromLauncher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void runsRealInterpreter();
+    void argumentListsThroughWindow_data();
+    void argumentListsThroughWindow();
+};
+
+void TestRunFromLauncher::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!QFileInfo(Interpreter).isExecutable())
+        QSKIP("ScummVM is not installed");
+}
+
+void TestRunFromLauncher::runsRealInterpreter()
+{
+    if (!QFileInfo(SkyData).isDir())
+        QSKIP("The game data of Beneath a Steel Sky is not installed");
+    MainfrmFixture f;
+    Preferences::write(Preferences::closeonrun, 0);
+    Preferences::write(Preferences::alwayswriteini, 0);
+    const QString log = f.path("scummvm.log");
+    const QString pidFile = f.path("scummvm.pid");
+    // The launcher does not capture the output: the stand-in keeps it, then
+    // becomes the real interpreter with the same arguments.
+    StandInProgram::writeScript(Paths::launcherFile("scummvm"),
+        "[ \"$1\" = --version ] && exec " + Interpreter.toLocal8Bit() + " --version\necho $$ > '"
+            + pidFile.toLocal8Bit() + "'\nexec " + Interpreter.toLocal8Bit() + " \"$@\" > '" + log.toLocal8Bit()
+            + "' 2>&1\n");
+    qputenv("SDL_VIDEODRIVER", "dummy");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    auto environment = qScopeGuard([] {
+        qunsetenv("SDL_VIDEODRIVER");
+        qunsetenv("SDL_AUDIODRIVER");
+    });
+
+    TMainfrm *w = f.createShown();
+    QVERIFY(f.chooseGame("sky"));
+    QCOMPARE(w->imgCloseOnRun->state(), 0);
+    w->editboxpath->setText(SkyData);
+    QTest::mouseClick(w->btnrun, Qt::LeftButton);
+    QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxTexts().join('\n')));
+
+    QVERIFY(QTest::qWaitFor([&] { return !contents(pidFile).trimmed().isEmpty(); }, 15000));
+    const pid_t pid = pid_t(contents(pidFile).trimmed().toLong());
+    QVERIFY(pid > 0);
+    auto stop = qScopeGuard([pid] {
+        if (alive(pid)) {
+            ::kill(pid, SIGTERM);
+            if (!QTest::qWaitFor([pid] { return !alive(pid); }, 5000))
+                ::kill(pid, SIGKILL);
+        }
+    });
+
+    const bool started = QTest::qWaitFor(
+        [&] {
+            const QByteArray text = contents(log);
+            return text.contains("User picked target 'sky'") && text.contains("Beneath a Steel Sky");
+        },
+        30000);
+    const QByteArray text = contents(log);
+    QVERIFY2(started, text.constData());
+    QVERIFY2(!text.contains("Unrecognized option"), text.constData());
+    QVERIFY(w->isVisible());
+}
+
+void TestRunFromLauncher::argumentListsThroughWindow_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QStringList>("arguments"); // without the folder's
+
+    const QStringList plain {"-m192", "-r192", "--tempo=100", "-s192", "-gadvmame2x", "-n", "--talkspeed=60", "-x-1",
+        "--joystick=-1", "-d0", "--aspect-ratio", "-F"};
+    QTest::newRow("blanks, ampersand and quotes") << "Sky & Co's \"best\" games"
+                                                  << "" << plain + QStringList {"sky"};
+    QTest::newRow("two other options") << "sky"
+                                       << "--native-mt32  --alt-intro"
+                                       << plain + QStringList {"--native-mt32", "--alt-intro", "sky"};
+}
+
+void TestRunFromLauncher::argumentListsThroughWindow()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, other);
+    QFETCH(QStringList, arguments);
+    MainfrmFixture f;
+    Preferences::write(Preferences::closeonrun, 0);
+    f.writeStandIn();
+    const QString game = f.path(folder);
+    QVERIFY(QDir().mkpath(game));
+
+    TMainfrm *w = f.createShown();
+    QVERIFY(f.chooseGame("sky"));
+    // Run trims the typed path.
+    w->editboxpath->setText("  " + game + "  ");
+    w->comboboxOther->setEditText(other);
+    QTest::mouseClick(w->btnrun, Qt::LeftButton);
+    QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxTexts().join('\n')));
+    QCOMPARE(f.startedArguments(), QStringList {"-p" + game + "/"} + arguments);
+    // ScummVM works in the launcher's current folder.
+    QCOMPARE(StandInProgram::readRecord(f.record()).value(0), QDir::currentPath());
+}
+
+QTEST_MAIN(TestRunFromLauncher)
+#include "TestRunFromLauncher.moc"
