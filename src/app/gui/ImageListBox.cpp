@@ -33,20 +33,29 @@ QPixmap ImageListBox::itemPicture(int index) const
 {
     if (index < 0 || index >= count())
         return {};
-    const int n = ListItemText::pictureIndex(itemText(index));
+    const int n = ListItemText::pictureIndex(fullText(index));
     return n >= 0 && n < m_images.size() ? m_images.at(n) : m_fallback;
 }
 
 QString ImageListBox::visibleText(int index) const
 {
-    return ListItemText::visibleText(itemText(index));
+    return ListItemText::visibleText(fullText(index));
+}
+
+QString ImageListBox::fullText(int index) const
+{
+    const QVariant full = itemData(index, FullTextRole);
+    return full.isValid() ? full.toString() : itemText(index);
 }
 
 void ImageListBox::setItems(const QStringList &items)
 {
     const QSignalBlocker blocker(this);
     clear();
-    addItems(items);
+    // The shown part is the display text, so typing a name's first letters
+    // finds it; the whole item stays beside it.
+    for (const QString &item : items)
+        addItem(ListItemText::visibleText(item), item);
     setCurrentIndex(-1);
     update();
 }

@@ -22,8 +22,12 @@ public:
     // The pictures items refer to; numbers outside the set draw `fallback`
     // (a null fallback draws nothing in the picture's place).
     void setImageSet(const QList<QPixmap> &images, const QPixmap &fallback = {});
+    static constexpr int FullTextRole = Qt::UserRole;
+
     QPixmap itemPicture(int index) const;
     QString visibleText(int index) const;
+    // The item as given, tag and comment included.
+    QString fullText(int index) const;
 
     // Replaces every item; nothing is selected afterwards and no signal fires.
     void setItems(const QStringList &items);

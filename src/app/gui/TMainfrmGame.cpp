@@ -26,7 +26,7 @@ TLaunchSettings TMainfrm::launchSettings() const
 {
     TLaunchSettings s;
     const int game = comboboxgame->currentIndex();
-    s.GameTarget = game < 0 ? QString() : Catalogue::GameItemTarget(comboboxgame->itemText(game));
+    s.GameTarget = game < 0 ? QString() : Catalogue::GameItemTarget(comboboxgame->fullText(game));
     s.LanguageType = m_languageType;
     s.GamePath = editboxpath->text();
     s.GraphicsFilter = comboboxgraphics->currentIndex();
@@ -84,7 +84,7 @@ void TMainfrm::comboboxgameChange()
     const int game = comboboxgame->currentIndex();
     if (game < 0)
         return;
-    const QString target = Catalogue::GameItemTarget(comboboxgame->itemText(game));
+    const QString target = Catalogue::GameItemTarget(comboboxgame->fullText(game));
     const LoadedGame loaded = LoadGameSettings(target, launchSettings(), int(m_cdDrives.size()));
 
     // The language list follows the game's language type.

@@ -106,7 +106,7 @@ public:
     {
         ImageListBox *games = window->comboboxgame;
         for (int i = 0; i < games->count(); ++i) {
-            if (Catalogue::GameItemTarget(games->itemText(i)).compare(target, Qt::CaseInsensitive) == 0) {
+            if (Catalogue::GameItemTarget(games->fullText(i)).compare(target, Qt::CaseInsensitive) == 0) {
                 games->setCurrentIndex(i);
                 emit games->activated(i);
                 return true;

@@ -48,6 +48,7 @@ private slots:
     void closedBoxShowsPictureAndVisibleText();
     void openListShowsPictureAndVisibleText();
     void setItemsSelectsNothingSilently();
+    void typingFindsTheShownName();
     void popupSize_data();
     void popupSize();
 };
@@ -57,10 +58,21 @@ void TestImageListBox::keepsFullTextShowsVisibleText()
     ImageListBox box;
     const QString game = item(19, QStringLiteral("Indiana Jones And The Fate Of Atlantis<!--atlantis-->"));
     box.setItems({ game, item(21, QStringLiteral("Loom")) });
-    QCOMPARE(box.itemText(0), game);
+    QCOMPARE(box.fullText(0), game);
     QCOMPARE(box.visibleText(0), QStringLiteral("Indiana Jones And The Fate Of Atlantis"));
     QCOMPARE(box.visibleText(1), QStringLiteral("Loom"));
     QCOMPARE(box.visibleText(5), QString());
+}
+
+void TestImageListBox::typingFindsTheShownName()
+{
+    ImageListBox box;
+    box.setItems({item(19, QStringLiteral("Indiana Jones<!--atlantis-->")), item(21, QStringLiteral("Loom<!--loom-->"))});
+    QSignalSpy activated(&box, &QComboBox::activated);
+    QTest::keyClicks(&box, QStringLiteral("lo"));
+    QCOMPARE(box.currentIndex(), 1);
+    QCOMPARE(activated.count(), 1);
+    QCOMPARE(box.fullText(1), item(21, QStringLiteral("Loom<!--loom-->")));
 }
 
 void TestImageListBox::pictureOfItem_data()
