@@ -1,6 +1,7 @@
 #include "app/gui/MainfrmFixture.h"
 
 #include "app/gui/ToggleImage.h"
+#include "common/RealScummVM.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,8 +15,6 @@
 
 namespace {
 
-const QString Interpreter = QStringLiteral("/usr/games/scummvm");
-const QString SkyData = QStringLiteral("/usr/share/scummvm/beneath-a-steel-sky");
 
 // The file's bytes; empty while it does not exist yet.
 QByteArray contents(const QString &fileName)
@@ -47,14 +46,12 @@ private slots:
 void TestRunFromLauncher::initTestCase()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!QFileInfo(Interpreter).isExecutable())
-        QSKIP("ScummVM is not installed");
+    RAVOLT_REQUIRE_INSTALLED(QFileInfo(RealScummVM::program()).isExecutable(), "ScummVM");
 }
 
 void TestRunFromLauncher::runsRealInterpreter()
 {
-    if (!QFileInfo(SkyData).isDir())
-        QSKIP("The game data of Beneath a Steel Sky is not installed");
+    RAVOLT_REQUIRE_INSTALLED(QFileInfo(RealScummVM::skyData()).isDir(), "Beneath a Steel Sky");
     MainfrmFixture f;
     Preferences::write(Preferences::closeonrun, 0);
     Preferences::write(Preferences::alwayswriteini, 0);
@@ -63,8 +60,8 @@ void TestRunFromLauncher::runsRealInterpreter()
     // The launcher does not capture the output: the stand-in keeps it, then
     // becomes the real interpreter with the same arguments.
     StandInProgram::writeScript(Paths::launcherFile("scummvm"),
-        "[ \"$1\" = --version ] && exec " + Interpreter.toLocal8Bit() + " --version\necho $$ > '"
-            + pidFile.toLocal8Bit() + "'\nexec " + Interpreter.toLocal8Bit() + " \"$@\" > '" + log.toLocal8Bit()
+        "[ \"$1\" = --version ] && exec " + RealScummVM::program().toLocal8Bit() + " --version\necho $$ > '"
+            + pidFile.toLocal8Bit() + "'\nexec " + RealScummVM::program().toLocal8Bit() + " \"$@\" > '" + log.toLocal8Bit()
             + "' 2>&1\n");
     qputenv("SDL_VIDEODRIVER", "dummy");
     qputenv("SDL_AUDIODRIVER", "dummy");
@@ -76,7 +73,7 @@ void TestRunFromLauncher::runsRealInterpreter()
     TMainfrm *w = f.createShown();
     QVERIFY(f.chooseGame("sky"));
     QCOMPARE(w->imgCloseOnRun->state(), 0);
-    w->editboxpath->setText(SkyData);
+    w->editboxpath->setText(RealScummVM::skyData());
     QTest::mouseClick(w->btnrun, Qt::LeftButton);
     QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxTexts().join('\n')));
 

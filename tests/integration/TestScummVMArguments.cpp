@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/RealScummVM.h"
+
 Q_DECLARE_METATYPE(TLaunchSettings)
 
 // The argument lists as ScummVM itself reads them: it refuses an option it
@@ -30,11 +32,8 @@ private:
 
 void TestScummVMArguments::initTestCase()
 {
-    m_scummvm = QStandardPaths::findExecutable(QStringLiteral("scummvm"));
-    if (m_scummvm.isEmpty())
-        m_scummvm = QStandardPaths::findExecutable(QStringLiteral("scummvm"), { QStringLiteral("/usr/games") });
-    if (m_scummvm.isEmpty())
-        QSKIP("ScummVM is not installed");
+    m_scummvm = RealScummVM::program();
+    RAVOLT_REQUIRE_INSTALLED(!m_scummvm.isEmpty(), "ScummVM");
 }
 
 int TestScummVMArguments::run(const QStringList &arguments, QString *output)
@@ -112,9 +111,8 @@ void TestScummVMArguments::optionsAreKnown()
 
 void TestScummVMArguments::folderArrivesWhole()
 {
-    const QString data = QStringLiteral("/usr/share/scummvm/beneath-a-steel-sky");
-    if (!QFile::exists(data + QStringLiteral("/sky.dsk")))
-        QSKIP("The game data of sky is not installed");
+    const QString data = RealScummVM::skyData();
+    RAVOLT_REQUIRE_INSTALLED(QFile::exists(data + QStringLiteral("/sky.dsk")), "Beneath a Steel Sky");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // Blanks, an ampersand and quotes, which a shell would have split or eaten.

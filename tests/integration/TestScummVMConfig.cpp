@@ -8,18 +8,16 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "common/RealScummVM.h"
+
 namespace
 {
 
-const QString skyData = QStringLiteral("/usr/share/scummvm/beneath-a-steel-sky");
+const QString skyData = RealScummVM::skyData();
 
 QString scummvm()
 {
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("scummvm"));
-    if (!onPath.isEmpty())
-        return onPath;
-    return QStandardPaths::findExecutable(
-        QStringLiteral("scummvm"), { QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games") });
+    return RealScummVM::program();
 }
 
 struct Run {
@@ -91,10 +89,8 @@ private slots:
 
 void TestScummVMConfig::settingsSurviveScummVM()
 {
-    if (scummvm().isEmpty())
-        QSKIP("ScummVM is not installed");
-    if (!QFileInfo(skyData).isDir())
-        QSKIP("the Beneath a Steel Sky data are not installed");
+    RAVOLT_REQUIRE_INSTALLED(!scummvm().isEmpty(), "ScummVM");
+    RAVOLT_REQUIRE_INSTALLED(QFileInfo(skyData).isDir(), "Beneath a Steel Sky");
 
     SettingsFixture f;
     const QString home = f.path("home");

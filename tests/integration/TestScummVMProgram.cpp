@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/RealScummVM.h"
+
 // Against the real interpreter Debian installs, and against GLib's reading
 // of desktop entry files (the one desktops use to start a shortcut).
 class TestScummVMProgram : public QObject
@@ -55,8 +57,7 @@ void TestScummVMProgram::desktopStartsShortcutWithExactArguments()
 {
     QFETCH(QStringList, arguments);
     const QString gio = QStandardPaths::findExecutable("gio");
-    if (gio.isEmpty())
-        QSKIP("gio (libglib2.0-bin) is not installed");
+    RAVOLT_REQUIRE_INSTALLED(!gio.isEmpty(), "gio (libglib2.0-bin)");
 
     QTemporaryDir launcher;
     QTemporaryDir desktop;

@@ -1,0 +1,17 @@
+#include "common/RealScummVM.h"
+
+#include "platform/ProgramLocator.h"
+
+namespace RealScummVM {
+
+QString program()
+{
+    return ProgramLocator::findInstalled(QStringLiteral("scummvm"));
+}
+
+QString skyData()
+{
+    return QStringLiteral("/usr/share/scummvm/beneath-a-steel-sky");
+}
+
+} // namespace RealScummVM
