@@ -88,6 +88,8 @@ SavedGameList FillSavedGames(const QString &target, const TMemIniFile &scummvmIn
         const QByteArray head = file.read(HeadSize);
         list.items.append(QString::number(slot) + QStringLiteral(": ") + SaveDescription(head));
     }
-    list.enabled = !list.items.isEmpty();
+    // The box is disabled only when the whole list was read and held
+    // nothing; a save that could not be opened stops the loading first.
+    list.enabled = !list.items.isEmpty() || !list.error.isEmpty();
     return list;
 }

@@ -9,7 +9,7 @@ class TMemIniFile;
 // The Load Game list of a target: ScummVM's saved games in slots 0 to 80.
 struct SavedGameList {
     QStringList items; // "N: description", by ascending slot
-    bool enabled = false; // Load Game is enabled when any item was found
+    bool enabled = false; // Load Game stays enabled unless the full list came out empty
     QString error; // a save that exists but cannot be opened; the list stops before it
 };
 

@@ -144,6 +144,8 @@ void TestSavedGames::saveThatCannotBeOpened()
     TestSupport::writeFile(saves + "sky.s02", save("Two"));
     TestSupport::writeFile(saves + "sky.s09", save("Nine"));
     const QString bad = saves + "sky.s05";
+    const QString first = saves + "ff.s00"; // the failing save comes before any item
+    QVERIFY(QDir().mkpath(first));
     if (unreadable) {
         TestSupport::writeFile(bad, save("Five"));
         QFile::setPermissions(bad, QFileDevice::Permissions());
@@ -161,6 +163,12 @@ void TestSavedGames::saveThatCannotBeOpened()
     QVERIFY2(list.error.startsWith(QString("Cannot open file \"%1\". ").arg(bad)), qPrintable(list.error));
     if (!unreadable)
         QCOMPARE(list.error, QString("Cannot open file \"%1\". Is a directory").arg(bad));
+
+    // Loading stops before the box could be disabled.
+    const SavedGameList none = FillSavedGames("ff");
+    QVERIFY(none.items.isEmpty());
+    QVERIFY(none.enabled);
+    QVERIFY(!none.error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSavedGames)

@@ -9,7 +9,7 @@
 #include <QStylePainter>
 
 ImageListBox::ImageListBox(QWidget *parent)
-    : QComboBox(parent)
+    : DropDownBox(parent)
 {
     setItemDelegate(new ImageItemDelegate(this));
     // Measuring thousands of item texts for a size hint would be wasted: the
@@ -67,8 +67,7 @@ void ImageListBox::setDropDownWidth(int width)
 
 void ImageListBox::showPopup()
 {
-    emit aboutToShowPopup();
-    QComboBox::showPopup();
+    DropDownBox::showPopup();
 
     // Qt sizes the list from the raw item texts; give it our own size, keeping
     // the edge that touches the box.

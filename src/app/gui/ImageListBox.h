@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QComboBox>
+#include "app/gui/DropDownBox.h"
+
 #include <QList>
 #include <QPixmap>
 #include <QStringList>
@@ -10,7 +11,7 @@
 // It draws picture N of its image set before the label; the tag and the
 // comment are kept in the item's text but never shown. Connect handlers to
 // `activated` (user choices only); programmatic selection raises nothing.
-class ImageListBox : public QComboBox
+class ImageListBox : public DropDownBox
 {
     Q_OBJECT
 
@@ -37,10 +38,6 @@ public:
     int dropDownWidth() const { return m_dropDownWidth; }
 
     void showPopup() override;
-
-signals:
-    // Before the list opens, so a handler can still size it.
-    void aboutToShowPopup();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

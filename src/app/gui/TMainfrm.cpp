@@ -152,7 +152,7 @@ void TMainfrm::createControls()
     trackbarDebugLevel = trackBar(this, 344, 166, 0, 10, 0, QStringLiteral("Set the Debug Level 0-10 (Default 0)"));
 
     lblBootParam = addLabel(QStringLiteral("Boot Param"), 448, 56, QStringLiteral("Clear the selected Boot Parameter"));
-    comboboxBootParam = new QComboBox(this);
+    comboboxBootParam = new DropDownBox(this);
     comboboxBootParam->setEditable(true);
     comboboxBootParam->setInsertPolicy(QComboBox::NoInsert);
     comboboxBootParam->setMaxVisibleItems(10);
@@ -302,6 +302,7 @@ void TMainfrm::connectControls()
     reset(lblwriteini, [this] { lblwriteiniClick(); });
     reset(lblcloseonrun, [this] { lblcloseonrunClick(); });
 
+    connect(comboboxBootParam, &DropDownBox::aboutToShowPopup, this, &TMainfrm::comboboxBootParamDropDown);
     comboboxBootParam->installEventFilter(this);
     comboboxBootParam->lineEdit()->installEventFilter(this);
 

@@ -7,6 +7,7 @@
 
 class BalloonHint;
 class ClickLabel;
+class DropDownBox;
 class ImageListBox;
 class QAction;
 class QComboBox;
@@ -99,7 +100,7 @@ public:
     ClickLabel *lbltalkspeed = nullptr;
     TrackBar *trackbarDebugLevel = nullptr;
     ClickLabel *lbldebug = nullptr;
-    QComboBox *comboboxBootParam = nullptr;
+    DropDownBox *comboboxBootParam = nullptr;
     ClickLabel *lblBootParam = nullptr;
     QComboBox *comboboxOther = nullptr;
     ClickLabel *lblOther = nullptr;

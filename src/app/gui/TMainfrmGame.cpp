@@ -116,7 +116,6 @@ void TMainfrm::comboboxgameChange()
     if (!loaded.bootParamType.isEmpty())
         comboboxBootParam->addItems(FillBootParamList(loaded.bootParamType));
     comboboxBootParam->setCurrentIndex(-1);
-    comboboxBootParamDropDown(); // the list is wide enough for its new items
     shown.BootParam.clear();
     showLaunchSettings(shown);
 }

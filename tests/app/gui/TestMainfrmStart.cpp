@@ -154,7 +154,9 @@ void TestMainfrmStart::choosingGameLoadsSettings()
     QCOMPARE(w->comboboxBootParam->count(), boot.size());
     QCOMPARE(w->comboboxBootParam->itemText(0), boot[0]);
     QCOMPARE(w->comboboxBootParam->currentText(), QString());
+    w->comboboxBootParam->showPopup(); // the list is sized as it opens
     QCOMPARE(w->comboboxBootParam->view()->minimumWidth(), qMax(1, BootParams::dropDownWidth(boot, w->fontMetrics())));
+    w->comboboxBootParam->hidePopup();
 
     QVERIFY(w->comboboxLoadGame->isEnabled());
     QCOMPARE(w->comboboxLoadGame->count(), 2);

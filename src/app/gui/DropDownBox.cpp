@@ -1,0 +1,7 @@
+#include "app/gui/DropDownBox.h"
+
+void DropDownBox::showPopup()
+{
+    emit aboutToShowPopup();
+    QComboBox::showPopup();
+}
