@@ -63,7 +63,8 @@ public:
         const QByteArray sectionKey = IniText::folded(section);
         auto sit = m_sections.find(sectionKey);
         if (sit == m_sections.end()) {
-            m_appended.push_back('[' + IniText::singleLine(section) + ']');
+            // A new section keeps its own lines, whatever is added after it.
+            m_appended.push_back({'[' + IniText::singleLine(section) + ']'});
             sit = m_sections.insert(sectionKey, SectionInfo{-1, qsizetype(m_appended.size()) - 1, {}});
         }
         SectionInfo &info = *sit;
@@ -75,13 +76,14 @@ public:
                 m_lines[slot.line].replacement = text;
                 m_lines[slot.line].replaced = true;
             } else {
-                (slot.appended ? m_appended[slot.index] : m_inserted[slot.anchor][slot.index]) = text;
+                (slot.appended ? m_appended[slot.anchor][slot.index] : m_inserted[slot.anchor][slot.index]) = text;
             }
             return;
         }
         if (info.headerLine < 0) {
-            m_appended.push_back(text);
-            info.keys.insert(folded, Slot{-1, true, -1, qsizetype(m_appended.size()) - 1});
+            auto &group = m_appended[info.lastKeyLine];
+            group.push_back(text);
+            info.keys.insert(folded, Slot{-1, true, info.lastKeyLine, qsizetype(group.size()) - 1});
         } else {
             auto &after = m_inserted[info.lastKeyLine];
             after.push_back(text);
@@ -102,7 +104,7 @@ public:
         sit->keys.erase(kit);
         if (slot.line < 0) {
             // An empty text is never a key line, so it stands for a removed one.
-            (slot.appended ? m_appended[slot.index] : m_inserted[slot.anchor][slot.index]).clear();
+            (slot.appended ? m_appended[slot.anchor][slot.index] : m_inserted[slot.anchor][slot.index]).clear();
             return;
         }
         m_lines[slot.line].removed = true;
@@ -147,15 +149,17 @@ public:
                 out += QByteArrayView(m_data.constData() + l.start, l.length);
             if (l.endLength > 0)
                 out += QByteArrayView(m_data.constData() + l.start + l.length, l.endLength);
-            else if (hasLines(i) || hasText(m_appended))
+            else if (hasLines(i) || !m_appended.empty())
                 out += m_lineEnd; // a last line without its end gets one before new lines
             insertedAfter(i);
         }
-        for (const QByteArray &text : m_appended) {
-            if (text.isEmpty())
-                continue;
-            out += text;
-            out += m_lineEnd;
+        for (const std::vector<QByteArray> &group : m_appended) {
+            for (const QByteArray &text : group) {
+                if (text.isEmpty())
+                    continue;
+                out += text;
+                out += m_lineEnd;
+            }
         }
         return out;
     }
@@ -204,13 +208,13 @@ private:
     {
         qsizetype line;     // index of an existing line, or -1
         bool appended;      // in m_appended rather than m_inserted
-        qsizetype anchor;   // line that m_inserted hangs after
+        qsizetype anchor;   // line that m_inserted hangs after, or the new section
         qsizetype index;    // position in that list
     };
     struct SectionInfo
     {
         qsizetype headerLine;   // -1 for a section appended by an edit
-        qsizetype lastKeyLine;  // new keys go after this line
+        qsizetype lastKeyLine;  // new keys go after this line (the new section for one added)
         QHash<QByteArray, Slot> keys;
     };
 
@@ -262,7 +266,7 @@ private:
     QByteArray m_lineEnd;
     QHash<QByteArray, SectionInfo> m_sections;
     std::map<qsizetype, std::vector<QByteArray>> m_inserted;
-    std::vector<QByteArray> m_appended;
+    std::vector<std::vector<QByteArray>> m_appended; // new sections, header first
 };
 
 } // namespace

@@ -75,6 +75,9 @@ void TestIniFile::write_data()
         << QByteArray("[s]\r\n") << Changes{{"s", "k", "1"}, {"S", "K", "2"}} << QByteArray("[s]\r\nK=2\r\n");
     QTest::newRow("line break in value stays one line")
         << QByteArray("[s]\r\n") << Changes{{"s", "k", "1\r\n[x]"}} << QByteArray("[s]\r\nk=1  [x]\r\n");
+    QTest::newRow("two new sections keep their own keys")
+        << QByteArray() << Changes{{"A", "k1", "1"}, {"B", "k2", "2"}, {"a", "k3", "3"}}
+        << QByteArray("[A]\r\nk1=1\r\nk3=3\r\n[B]\r\nk2=2\r\n");
 }
 
 void TestIniFile::write()

@@ -55,7 +55,6 @@ int run(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ScummVM Ravolt"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ScummVM Ravolt"));
     // The hidden window of the unattended run must not end the loop by
     // closing; its own end request does.
     QApplication::setQuitOnLastWindowClosed(mode == RunMode::Interactive);
@@ -63,6 +62,10 @@ int run(int argc, char *argv[])
     // The splash closes and deletes itself.
     QPointer<TSplashScreen> splash = mode == RunMode::Interactive ? TSplashScreen::showAtStart() : nullptr;
     Windows windows = createWindows(mode);
+    // The creation work asked to end (unattended run done, catalogue not
+    // writable): the loop ends as it starts.
+    if (windows.main->endRequested())
+        return 0;
     if (splash && splash->isVisible())
         splash->raise(); // stays above the main window where no window manager keeps it on top
     return app.exec();

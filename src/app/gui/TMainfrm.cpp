@@ -9,6 +9,7 @@
 #include "app/gui/TrayIcon.h"
 #include "app/Preferences.h"
 #include "app/gui/MessageBoxes.h"
+#include "platform/AppError.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameFilter.h"
 #include "launch/LaunchOptions.h"
@@ -261,7 +262,7 @@ void TMainfrm::createMenus()
         a->setObjectName(QString::fromLatin1(f.menuItemName));
         a->setCheckable(true);
         filterActions.append(a);
-        connect(a, &QAction::triggered, this, [this, code = f.code] { applyFilter(code); });
+        connect(a, &QAction::triggered, this, [this, code = f.code] { guarded([&] { applyFilter(code); }); });
     }
 
     balloonHint = new BalloonHint(this);
@@ -271,11 +272,13 @@ void TMainfrm::createMenus()
 
 void TMainfrm::connectControls()
 {
-    connect(comboboxgame, &QComboBox::activated, this, &TMainfrm::comboboxgameChange);
-    connect(comboboxgame, &ImageListBox::aboutToShowPopup, this, &TMainfrm::comboboxgameDropDown);
-    connect(lblgame, &ClickLabel::clicked, this, &TMainfrm::lblgameClick);
+    connect(comboboxgame, &QComboBox::activated, this, handler(&TMainfrm::comboboxgameChange));
+    connect(comboboxgame, &ImageListBox::aboutToShowPopup, this, handler(&TMainfrm::comboboxgameDropDown));
+    connect(lblgame, &ClickLabel::clicked, this, handler(&TMainfrm::lblgameClick));
 
-    auto reset = [this](ClickLabel *label, auto action) { connect(label, &ClickLabel::clicked, this, action); };
+    auto reset = [this](ClickLabel *label, auto action) {
+        connect(label, &ClickLabel::clicked, this, [this, action] { guarded(action); });
+    };
     reset(lblpath, [this] { editboxpath->clear(); });
     reset(lblgraphicsfilter, [this] { comboboxgraphics->setCurrentIndex(-1); });
     reset(lblsound, [this] { comboboxsound->setCurrentIndex(0); });
@@ -302,26 +305,43 @@ void TMainfrm::connectControls()
     reset(lblwriteini, [this] { lblwriteiniClick(); });
     reset(lblcloseonrun, [this] { lblcloseonrunClick(); });
 
-    connect(comboboxBootParam, &DropDownBox::aboutToShowPopup, this, &TMainfrm::comboboxBootParamDropDown);
+    connect(comboboxBootParam, &DropDownBox::aboutToShowPopup, this, handler(&TMainfrm::comboboxBootParamDropDown));
     comboboxBootParam->installEventFilter(this);
     comboboxBootParam->lineEdit()->installEventFilter(this);
 
-    connect(btnbrowse, &QPushButton::clicked, this, &TMainfrm::btnbrowseClick);
-    connect(btnUpdate, &QPushButton::clicked, this, &TMainfrm::btnUpdateClick);
-    connect(btnclear, &QPushButton::clicked, this, &TMainfrm::btnclearClick);
-    connect(btnShortcut, &QPushButton::clicked, this, &TMainfrm::btnShortcutClick);
-    connect(btnrun, &QPushButton::clicked, this, &TMainfrm::btnrunClick);
+    connect(btnbrowse, &QPushButton::clicked, this, handler(&TMainfrm::btnbrowseClick));
+    connect(btnUpdate, &QPushButton::clicked, this, handler(&TMainfrm::btnUpdateClick));
+    connect(btnclear, &QPushButton::clicked, this, handler(&TMainfrm::btnclearClick));
+    connect(btnShortcut, &QPushButton::clicked, this, handler(&TMainfrm::btnShortcutClick));
+    connect(btnrun, &QPushButton::clicked, this, handler(&TMainfrm::btnrunClick));
 
-    connect(MenuScummVMHomepage, &QAction::triggered, this, &TMainfrm::MenuScummVMHomepageClick);
-    connect(MenuRavoltHomepage, &QAction::triggered, this, &TMainfrm::MenuRavoltHomepageClick);
-    connect(MenuScummVMIni, &QAction::triggered, this, &TMainfrm::MenuScummVMIniClick);
-    connect(MenuScummVMReadMe, &QAction::triggered, this, &TMainfrm::MenuScummVMReadMeClick);
-    connect(MenuRavoltReadme, &QAction::triggered, this, &TMainfrm::MenuRavoltReadmeClick);
+    connect(MenuScummVMHomepage, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMHomepageClick));
+    connect(MenuRavoltHomepage, &QAction::triggered, this, handler(&TMainfrm::MenuRavoltHomepageClick));
+    connect(MenuScummVMIni, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMIniClick));
+    connect(MenuScummVMReadMe, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMReadMeClick));
+    connect(MenuRavoltReadme, &QAction::triggered, this, handler(&TMainfrm::MenuRavoltReadmeClick));
     connect(trayIcon, &TrayIcon::restoreRequested, this, [this] {
         showNormal();
         raise();
         activateWindow();
     });
+}
+
+template<typename F>
+void TMainfrm::guarded(F &&work)
+{
+    // A failure no handler catches is shown in the standard error box and
+    // ends that handler, never the program.
+    try {
+        work();
+    } catch (const AppError &e) {
+        MessageBoxes::error(this, e.message());
+    }
+}
+
+std::function<void()> TMainfrm::handler(void (TMainfrm::*member)())
+{
+    return [this, member] { guarded([&] { (this->*member)(); }); };
 }
 
 void TMainfrm::requestEnd()
@@ -342,7 +362,7 @@ void TMainfrm::FormCreate()
     Preferences::ensureKeys();
 
     if (Catalogue::EnsureCatalogueFile() == Catalogue::EnsureResult::Failed) {
-        MessageBoxes::information(this, QString(Catalogue::CreateFailedMessage).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        MessageBoxes::plain(this, QString(Catalogue::CreateFailedMessage).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         requestEnd();
     }
 

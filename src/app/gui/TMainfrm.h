@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class BalloonHint;
 class ClickLabel;
 class DropDownBox;
@@ -156,6 +158,9 @@ private:
     void createMenus();
     void connectControls();
     void requestEnd();
+    template<typename F>
+    void guarded(F &&work);
+    std::function<void()> handler(void (TMainfrm::*member)());
     ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
     // Runs a modal window with the tray menu taken away meanwhile.
     template<typename F>

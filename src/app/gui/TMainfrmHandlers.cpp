@@ -110,14 +110,17 @@ void TMainfrm::lbldumpscriptsClick()
 
 void TMainfrm::lblwriteiniClick()
 {
-    imgWriteIni->flip();
-    Preferences::write(Preferences::alwayswriteini, imgWriteIni->state() ? 1 : 0);
+    // Written first: a failed write leaves the toggle as it was.
+    const int next = imgWriteIni->state() ? 0 : 1;
+    Preferences::write(Preferences::alwayswriteini, next);
+    imgWriteIni->setState(next);
 }
 
 void TMainfrm::lblcloseonrunClick()
 {
-    imgCloseOnRun->flip();
-    Preferences::write(Preferences::closeonrun, imgCloseOnRun->state() ? 1 : 0);
+    const int next = imgCloseOnRun->state() ? 0 : 1;
+    Preferences::write(Preferences::closeonrun, next);
+    imgCloseOnRun->setState(next);
 }
 
 void TMainfrm::btnclearClick()
@@ -156,7 +159,9 @@ void TMainfrm::btnbrowseClick()
 
 void TMainfrm::btnUpdateClick()
 {
-    PopupMenu2->popup(btnUpdate->mapToGlobal(QPoint(0, btnUpdate->height())));
+    // Beside the button's lower right corner, from the window's outer position.
+    const QPoint origin = frameGeometry().topLeft();
+    PopupMenu2->popup(origin + QPoint(btnUpdate->x() + btnUpdate->width(), btnUpdate->y() + btnUpdate->height()));
 }
 
 void TMainfrm::MenuScummVMHomepageClick()

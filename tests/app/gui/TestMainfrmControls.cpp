@@ -116,6 +116,8 @@ private slots:
     void clearAll();
     void toggles_data();
     void toggles();
+    void failedPreferenceWrite_data();
+    void failedPreferenceWrite();
     void dumpsFolder();
     void windowControlsEnabled();
     void confirmResults_data();
@@ -126,6 +128,33 @@ private slots:
     void filterMenuOpensBelowLabel();
     void bootParamKeys();
 };
+
+void TestMainfrmControls::failedPreferenceWrite_data()
+{
+    QTest::addColumn<bool>("closeOnRun");
+    QTest::newRow("Save Settings") << false;
+    QTest::newRow("Close On Run") << true;
+}
+
+void TestMainfrmControls::failedPreferenceWrite()
+{
+    // The general error box reports it, the toggle and the value stay.
+    QFETCH(bool, closeOnRun);
+    MainfrmFixture f;
+    TMainfrm *w = f.createShown();
+    ToggleImage *image = closeOnRun ? w->imgCloseOnRun : w->imgWriteIni;
+    const int start = image->state();
+    const QString settingsFile = f.path("registry/Ravolt/ScummVM.conf");
+    QFile::remove(settingsFile);
+    QVERIFY(QDir().mkpath(settingsFile));
+
+    QTest::mouseClick(closeOnRun ? w->lblcloseonrun : w->lblwriteini, Qt::LeftButton);
+    QCOMPARE(image->state(), start);
+    QCOMPARE(f.boxes.size(), 1);
+    QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Error);
+    QVERIFY2(f.boxes[0].text.contains(closeOnRun ? "closeonrun" : "alwayswriteini"), qPrintable(f.boxes[0].text));
+    QVERIFY(w->isVisible());
+}
 
 void TestMainfrmControls::windowFrame()
 {
