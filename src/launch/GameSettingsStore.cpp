@@ -1,5 +1,7 @@
 #include "launch/GameSettingsStore.h"
 
+#include <QDir>
+
 #include "app/Preferences.h"
 #include "catalogue/CatalogueFile.h"
 #include "launch/GameOptionWords.h"
@@ -201,6 +203,12 @@ void WriteGameSettings(const TLaunchSettings &settings)
     put("tempo", number(TLaunchSettings::clamp(settings.MusicTempo, 50, 200)));
     put("talkspeed", number(TLaunchSettings::clamp(settings.TalkSpeed, 0, 100)));
     put("path", TextCodec::toConfig(settings.GamePath.trimmed()));
+
+    // The default folder stands where Windows' own folder always exists;
+    // ScummVM creates it only when it first runs. A folder the user chose
+    // and that is missing stays an error.
+    if (!Preferences::read(Preferences::inipath))
+        QDir().mkpath(Paths::systemConfigFolder());
 
     // Line by line, so the rest of ScummVM's file (comments, spacing, other
     // games) stays byte for byte.

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include "platform/RegistryStore.h"
+#include "platform/SettingsRegistryStore.h"
+#include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(TLaunchSettings)
 
@@ -62,6 +65,7 @@ private slots:
     void write();
     void roundTrip_data();
     void roundTrip();
+    void defaultFolderIsCreated();
     void failedWrite_data();
     void failedWrite();
     void garbageKeptByteForByte();
@@ -205,6 +209,25 @@ void TestGameSettingsWrite::roundTrip()
         QCOMPARE(SettingsFixture::field(g.settings, name), SettingsFixture::field(s, name));
     QCOMPARE(g.settings.GamePath, s.GamePath.trimmed());
     QCOMPARE(g.settings.LanguageType, s.LanguageType);
+}
+
+void TestGameSettingsWrite::defaultFolderIsCreated()
+{
+    // A fresh account has no ScummVM configuration folder until ScummVM
+    // first runs; the first Run still stores its settings.
+    QTemporaryDir home;
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    SettingsRegistryStore store(home.filePath("registry"));
+    RegistryStore::setInstance(&store);
+    TLaunchSettings s = cleared();
+    s.GameTarget = "sky";
+    WriteGameSettings(s);
+    const QString written = home.filePath("config/scummvm/scummvm.ini");
+    RegistryStore::setInstance(nullptr);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    QVERIFY(QFile::exists(written));
+    QVERIFY(TestSupport::readFile(written).startsWith("[sky]\r\n"));
 }
 
 void TestGameSettingsWrite::failedWrite_data()
