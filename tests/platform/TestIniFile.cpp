@@ -80,7 +80,11 @@ void TestIniFile::write_data()
         << QByteArray("[A]\r\nk1=1\r\nk3=3\r\n[B]\r\nk2=2\r\n");
 }
 
-void TestIniFile::write()
+namespace {
+
+// Applies a table row's changes to a file holding `original`: one change
+// through the single-key call, several in one pass.
+void applyRow()
 {
     QFETCH(QByteArray, original);
     QFETCH(Changes, changes);
@@ -89,11 +93,20 @@ void TestIniFile::write()
     const QString path = dir.filePath("f.ini");
     writeFile(path, original);
     TIniFile ini(path);
-    if (changes.size() == 1)
-        ini.writeString(changes[0].section, changes[0].key, changes[0].value);
-    else
+    if (changes.size() != 1)
         ini.writeStrings(changes);
+    else if (changes[0].remove)
+        ini.deleteKey(changes[0].section, changes[0].key);
+    else
+        ini.writeString(changes[0].section, changes[0].key, changes[0].value);
     QCOMPARE(readFile(path), expected);
+}
+
+} // namespace
+
+void TestIniFile::write()
+{
+    applyRow();
 }
 
 void TestIniFile::batchEqualsOneWriteEach()
@@ -157,18 +170,7 @@ void TestIniFile::deleteKey_data()
 
 void TestIniFile::deleteKey()
 {
-    QFETCH(QByteArray, original);
-    QFETCH(Changes, changes);
-    QFETCH(QByteArray, expected);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("f.ini");
-    writeFile(path, original);
-    TIniFile ini(path);
-    if (changes.size() == 1)
-        ini.deleteKey(changes[0].section, changes[0].key);
-    else
-        ini.writeStrings(changes);
-    QCOMPARE(readFile(path), expected);
+    applyRow();
 }
 
 void TestIniFile::deleteFromMissingFile()
