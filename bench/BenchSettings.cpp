@@ -1,4 +1,4 @@
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 #include "bench/BenchData.h"
 #include "launch/GameSettingsStore.h"
 #include "platform/Paths.h"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the launcher, its tests and benchmarks.
+# Configures and builds the launcher, its tests and benchmarks; configures
+# again whenever it is given -D options, so a new option is never ignored.
 # Usage: scripts/build.sh [build-dir] [extra cmake arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 shift || true
-if [ ! -f "$dir/build.ninja" ]; then
+if [ ! -f "$dir/build.ninja" ] || [ $# -gt 0 ]; then
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi
 # RAVOLT_TARGETS names one target to build instead of all.

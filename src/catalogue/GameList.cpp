@@ -3,7 +3,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
-#include "launch/ScummVMIni.h"
+#include "settings/ScummVMIni.h"
 #include "platform/IniText.h"
 #include "platform/TIniFile.h"
 #include "platform/TMemIniFile.h"

@@ -2,11 +2,11 @@
 
 #include <QDir>
 
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 #include "catalogue/CatalogueFile.h"
 #include "launch/GameOptionWords.h"
 #include "launch/IniSections.h"
-#include "launch/ScummVMIni.h"
+#include "settings/ScummVMIni.h"
 #include "platform/Paths.h"
 #include "platform/TIniFile.h"
 #include "platform/TMemIniFile.h"

@@ -1,6 +1,6 @@
 #include "launch/RunGame.h"
 
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLocator.h"

@@ -1,7 +1,7 @@
 #include "launch/SavedGames.h"
 
 #include "launch/IniSections.h"
-#include "launch/ScummVMIni.h"
+#include "settings/ScummVMIni.h"
 #include "platform/Paths.h"
 #include "platform/TMemIniFile.h"
 #include "platform/TextCodec.h"

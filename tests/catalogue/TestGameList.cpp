@@ -1,4 +1,4 @@
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 #include "catalogue/CatalogueEntry.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameFilter.h"

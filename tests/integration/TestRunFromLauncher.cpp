@@ -1,6 +1,6 @@
 #include "app/gui/MainfrmFixture.h"
 
-#include "app/gui/ToggleImage.h"
+#include "app/widgets/ToggleImage.h"
 #include "common/RealScummVM.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 #include "common/TestSupport.h"
-#include "launch/ScummVMIni.h"
+#include "settings/ScummVMIni.h"
 #include "launch/TLaunchSettings.h"
 #include "platform/Paths.h"
 #include "platform/RegistryStore.h"

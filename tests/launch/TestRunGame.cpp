@@ -1,4 +1,4 @@
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 #include "common/StandInProgram.h"
 #include "common/TestSupport.h"
 #include "launch/RunGame.h"

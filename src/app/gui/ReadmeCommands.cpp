@@ -1,7 +1,7 @@
 #include "app/gui/ReadmeCommands.h"
 
 #include "app/LauncherReadme.h"
-#include "app/gui/MessageBoxes.h"
+#include "app/widgets/MessageBoxes.h"
 #include "app/gui/TReadMeFrm.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"

@@ -1,11 +1,11 @@
 #include "app/gui/Startup.h"
 
-#include "app/Preferences.h"
-#include "app/gui/BalloonHint.h"
+#include "settings/Preferences.h"
+#include "app/widgets/BalloonHint.h"
 #include "app/gui/TMainfrm.h"
 #include "app/gui/TReadMeFrm.h"
 #include "app/gui/TSplashScreen.h"
-#include "app/gui/TrayIcon.h"
+#include "app/widgets/TrayIcon.h"
 
 #include <QApplication>
 #include <QMenu>

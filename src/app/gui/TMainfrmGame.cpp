@@ -1,12 +1,12 @@
 // The main window's game choice, Run and Create Shortcut.
 #include "app/gui/TMainfrm.h"
 
-#include "app/Preferences.h"
-#include "app/ProgramIconFile.h"
-#include "app/gui/ImageListBox.h"
-#include "app/gui/MessageBoxes.h"
-#include "app/gui/ToggleImage.h"
-#include "app/gui/TrackBar.h"
+#include "settings/Preferences.h"
+#include "app/widgets/ProgramIconFile.h"
+#include "app/widgets/ImageListBox.h"
+#include "app/widgets/MessageBoxes.h"
+#include "app/widgets/ToggleImage.h"
+#include "app/widgets/TrackBar.h"
 #include "catalogue/CatalogueEntry.h"
 #include "catalogue/GameItem.h"
 #include "launch/BootParams.h"

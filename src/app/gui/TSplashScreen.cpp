@@ -3,7 +3,7 @@
 #include "app/RunMode.h"
 
 #include "app/JpegDecoder.h"
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 
 #include <QApplication>
 #include <QFile>

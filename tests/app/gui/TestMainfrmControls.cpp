@@ -1,10 +1,10 @@
 #include "MainfrmFixture.h"
 
-#include "app/gui/ClickLabel.h"
-#include "app/gui/ToggleImage.h"
-#include "app/gui/TrackBar.h"
-#include "app/gui/TrayIcon.h"
-#include "app/gui/WindowOperations.h"
+#include "app/widgets/ClickLabel.h"
+#include "app/widgets/ToggleImage.h"
+#include "app/widgets/TrackBar.h"
+#include "app/widgets/TrayIcon.h"
+#include "app/widgets/WindowOperations.h"
 
 #include <QAction>
 #include <QApplication>

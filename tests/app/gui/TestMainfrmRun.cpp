@@ -1,8 +1,8 @@
 #include "MainfrmFixture.h"
 
-#include "app/gui/ClickLabel.h"
-#include "app/gui/ToggleImage.h"
-#include "app/gui/TrackBar.h"
+#include "app/widgets/ClickLabel.h"
+#include "app/widgets/ToggleImage.h"
+#include "app/widgets/TrackBar.h"
 #include "platform/DesktopEntry.h"
 #include "platform/ProgramLocator.h"
 #include <QComboBox>

@@ -2,9 +2,9 @@
 
 #include "app/gui/Startup.h"
 #include "app/gui/TReadMeFrm.h"
-#include "app/gui/ToggleImage.h"
-#include "app/gui/TrackBar.h"
-#include "app/gui/TrayIcon.h"
+#include "app/widgets/ToggleImage.h"
+#include "app/widgets/TrackBar.h"
+#include "app/widgets/TrayIcon.h"
 #include "catalogue/CatalogueFile.h"
 #include "launch/BootParams.h"
 

@@ -1,7 +1,7 @@
 #include "MainfrmFixture.h"
 
 #include "app/gui/Startup.h"
-#include "app/gui/TrayIcon.h"
+#include "app/widgets/TrayIcon.h"
 
 #include <QApplication>
 #include <QMenu>

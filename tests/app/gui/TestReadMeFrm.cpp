@@ -1,6 +1,6 @@
 #include "app/LauncherReadme.h"
 #include "app/ReadmeFile.h"
-#include "app/gui/MessageBoxes.h"
+#include "app/widgets/MessageBoxes.h"
 #include "app/gui/ReadmeCommands.h"
 #include "app/gui/TReadMeFrm.h"
 #include "common/TestSupport.h"

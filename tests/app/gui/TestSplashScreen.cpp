@@ -1,4 +1,4 @@
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 #include "app/gui/TSplashScreen.h"
 #include "platform/SettingsRegistryStore.h"
 

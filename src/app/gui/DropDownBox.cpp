@@ -1,7 +1,0 @@
-#include "app/gui/DropDownBox.h"
-
-void DropDownBox::showPopup()
-{
-    emit aboutToShowPopup();
-    QComboBox::showPopup();
-}

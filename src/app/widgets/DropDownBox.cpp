@@ -1,0 +1,7 @@
+#include "app/widgets/DropDownBox.h"
+
+void DropDownBox::showPopup()
+{
+    emit aboutToShowPopup();
+    QComboBox::showPopup();
+}

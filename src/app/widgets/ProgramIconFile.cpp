@@ -1,0 +1,20 @@
+#include "app/widgets/ProgramIconFile.h"
+
+#include <QtGlobal>
+
+static void initArtworkResource()
+{
+    Q_INIT_RESOURCE(artwork);
+}
+
+namespace ProgramIconFile
+{
+
+QString resourcePath()
+{
+    static const bool initialised = (initArtworkResource(), true);
+    Q_UNUSED(initialised);
+    return QStringLiteral(":/app/ravolt.png");
+}
+
+} // namespace ProgramIconFile

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/widgets/MessageBoxes.h"
+
+#include <QMessageBox>
+#include <QStringList>
+
+class QWidget;
+
+// Enables or disables every control placed directly on the window (not
+// the controls inside those), then the window itself.
+void SetWindowControlsEnabled(QWidget *window, bool enabled);
+
+// The standard message dialog of the kind with the buttons, relabelled in
+// their order in the dialog by captions (buttons beyond the list keep
+// theirs), shown modally. Returns the pressed button's result: 1 OK,
+// 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No; closing the dialog
+// without a button gives Cancel's 2.
+int ConfirmWithButtonCaptions(QWidget *parent, const QString &message, MessageBoxes::Kind kind,
+                              QMessageBox::StandardButtons buttons, const QStringList &captions);

@@ -1,0 +1,214 @@
+#include "app/widgets/ImageListBox.h"
+#include "app/widgets/Pictures.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTest>
+
+namespace
+{
+QString item(int picture, const QString &label)
+{
+    return QStringLiteral("<IMG src=\"idx:%1\" align=\"middle\"> ").arg(picture) + label;
+}
+
+QImage rendered(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// One line of a list drawn by `delegate`.
+QImage line(QAbstractItemDelegate *delegate, const QModelIndex &index, QWidget *widget)
+{
+    QImage image(200, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.initFrom(widget);
+    option.rect = image.rect();
+    option.state |= QStyle::State_Enabled;
+    option.decorationSize = QSize(16, 16); // as the list view gives it
+    option.decorationAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    delegate->paint(&painter, option, index);
+    return image;
+}
+} // namespace
+
+class TestImageListBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keepsFullTextShowsVisibleText();
+    void pictureOfItem_data();
+    void pictureOfItem();
+    void closedBoxShowsPictureAndVisibleText();
+    void openListShowsPictureAndVisibleText();
+    void setItemsSelectsNothingSilently();
+    void typingFindsTheShownName();
+    void popupSize_data();
+    void popupSize();
+};
+
+void TestImageListBox::keepsFullTextShowsVisibleText()
+{
+    ImageListBox box;
+    const QString game = item(19, QStringLiteral("Indiana Jones And The Fate Of Atlantis<!--atlantis-->"));
+    box.setItems({ game, item(21, QStringLiteral("Loom")) });
+    QCOMPARE(box.fullText(0), game);
+    QCOMPARE(box.visibleText(0), QStringLiteral("Indiana Jones And The Fate Of Atlantis"));
+    QCOMPARE(box.visibleText(1), QStringLiteral("Loom"));
+    QCOMPARE(box.visibleText(5), QString());
+}
+
+void TestImageListBox::typingFindsTheShownName()
+{
+    ImageListBox box;
+    box.setItems({item(19, QStringLiteral("Indiana Jones<!--atlantis-->")), item(21, QStringLiteral("Loom<!--loom-->"))});
+    QSignalSpy activated(&box, &QComboBox::activated);
+    QTest::keyClicks(&box, QStringLiteral("lo"));
+    QCOMPARE(box.currentIndex(), 1);
+    QCOMPARE(activated.count(), 1);
+    QCOMPARE(box.fullText(1), item(21, QStringLiteral("Loom<!--loom-->")));
+}
+
+void TestImageListBox::pictureOfItem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expectedGlyph");
+
+    QTest::newRow("first") << item(0, "a") << 0;
+    QTest::newRow("in the set") << item(19, "a") << 19;
+    QTest::newRow("last") << item(21, "a") << 21;
+    QTest::newRow("beyond the set") << item(22, "a") << 21;
+    QTest::newRow("negative") << item(-3, "a") << 21;
+    QTest::newRow("not a number") << QStringLiteral("<IMG src=\"idx:x\" align=\"middle\"> a") << 21;
+    QTest::newRow("no tag") << QStringLiteral("a") << 21;
+}
+
+void TestImageListBox::pictureOfItem()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expectedGlyph);
+
+    ImageListBox box;
+    box.setImageSet(Pictures::compatibilityGlyphs(), Pictures::compatibilityGlyph(Pictures::unratedGlyph));
+    box.setItems({ text });
+    QCOMPARE(box.itemPicture(0).toImage(), Pictures::compatibilityGlyph(expectedGlyph).toImage());
+}
+
+void TestImageListBox::closedBoxShowsPictureAndVisibleText()
+{
+    // The box must look exactly like a plain box holding the picture and the
+    // visible text: no tag or comment may leak into the caption.
+    ImageListBox box;
+    box.setImageSet(Pictures::secondImages());
+    box.setItems({ item(Pictures::Filter2x, QStringLiteral("2x<!--hidden-->")) });
+    box.setCurrentIndex(0);
+    box.resize(210, 22);
+
+    QComboBox plain;
+    plain.addItem(QIcon(Pictures::secondImage(Pictures::Filter2x)), QStringLiteral("2x"));
+    plain.setIconSize(QSize(16, 16));
+    plain.resize(210, 22);
+
+    QCOMPARE(rendered(box), rendered(plain));
+
+    box.setCurrentIndex(-1);
+    plain.setCurrentIndex(-1);
+    QCOMPARE(rendered(box), rendered(plain));
+}
+
+void TestImageListBox::openListShowsPictureAndVisibleText()
+{
+    ImageListBox box;
+    box.setImageSet(Pictures::secondImages());
+    box.setItems({ item(Pictures::FlagGerman, QStringLiteral("German<!--de-->")) });
+
+    QStandardItemModel model;
+    auto *plainItem = new QStandardItem(QIcon(Pictures::secondImage(Pictures::FlagGerman)), QStringLiteral("German"));
+    model.appendRow(plainItem);
+    QStyledItemDelegate plain;
+
+    QWidget *list = box.view();
+    const QImage ours = line(box.itemDelegate(), box.model()->index(0, 0), list);
+    QCOMPARE(ours, line(&plain, model.index(0, 0), list));
+}
+
+void TestImageListBox::setItemsSelectsNothingSilently()
+{
+    ImageListBox box;
+    box.setItems({ item(1, "a"), item(2, "b") });
+    box.setCurrentIndex(1);
+
+    QSignalSpy indexChanged(&box, &QComboBox::currentIndexChanged);
+    QSignalSpy textChanged(&box, &QComboBox::currentTextChanged);
+    QSignalSpy activated(&box, &QComboBox::activated);
+    box.setItems({ item(3, "c"), item(4, "d"), item(5, "e") });
+
+    QCOMPARE(box.count(), 3);
+    QCOMPARE(box.currentIndex(), -1);
+    QCOMPARE(indexChanged.count(), 0);
+    QCOMPARE(textChanged.count(), 0);
+    QCOMPARE(activated.count(), 0);
+
+    box.setItems({});
+    QCOMPARE(box.count(), 0);
+    QCOMPARE(indexChanged.count(), 0);
+}
+
+void TestImageListBox::popupSize_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("dropDownWidth");
+    QTest::addColumn<int>("expectedWidth");
+    QTest::addColumn<bool>("fullHeight");
+
+    QTest::newRow("many items, wide list") << 200 << 333 << 333 << true;
+    QTest::newRow("narrower than the box") << 200 << 1 << 120 << true;
+    QTest::newRow("few items stay short") << 2 << 205 << 205 << false;
+}
+
+void TestImageListBox::popupSize()
+{
+    QFETCH(int, items);
+    QFETCH(int, dropDownWidth);
+    QFETCH(int, expectedWidth);
+    QFETCH(bool, fullHeight);
+
+    QWidget window;
+    window.resize(400, 300);
+    ImageListBox box(&window);
+    box.setGeometry(8, 24, 120, 22);
+    box.setImageSet(Pictures::compatibilityGlyphs());
+    QStringList texts;
+    for (int i = 0; i < items; ++i)
+        texts << item(i % 22, QStringLiteral("A rather long game name number %1<!--target%1-->").arg(i));
+    box.setItems(texts);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The game list sizes its drop-down only when asked, just before it opens.
+    int widthWhenAsked = -1;
+    connect(&box, &ImageListBox::aboutToShowPopup, &box, [&] {
+        widthWhenAsked = box.dropDownWidth();
+        box.setDropDownWidth(dropDownWidth);
+    });
+    box.showPopup();
+    QCOMPARE(widthWhenAsked, 0);
+
+    QWidget *popup = box.view()->window();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->width(), expectedWidth);
+    if (fullHeight)
+        QCOMPARE(popup->height(), ImageListBox::dropDownHeight);
+    else
+        QVERIFY(popup->height() < ImageListBox::dropDownHeight);
+    box.hidePopup();
+}
+
+QTEST_MAIN(TestImageListBox)
+#include "TestImageListBox.moc"

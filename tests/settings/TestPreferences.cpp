@@ -1,0 +1,125 @@
+#include "settings/Preferences.h"
+#include "platform/Paths.h"
+#include "platform/RegistryStore.h"
+#include "platform/SettingsRegistryStore.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using Preferences::IntValue;
+
+Q_DECLARE_METATYPE(const IntValue *)
+
+class TestPreferences : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void defaultsOnAFreshMachine();
+    void controlState_data();
+    void controlState();
+    void readersWithoutControl_data();
+    void readersWithoutControl();
+    void ensureKeys();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SettingsRegistryStore> m_store;
+};
+
+void TestPreferences::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_store = std::make_unique<SettingsRegistryStore>(m_dir->path());
+    RegistryStore::setInstance(m_store.get());
+}
+
+void TestPreferences::cleanup()
+{
+    RegistryStore::setInstance(nullptr);
+}
+
+void TestPreferences::defaultsOnAFreshMachine()
+{
+    using namespace Preferences;
+    QVERIFY(!isOne(splashscreen)); // splash shown
+    QVERIFY(Preferences::controlState(alwayswriteini, false));
+    QVERIFY(Preferences::controlState(closeonrun, false));
+    QVERIFY(Preferences::controlState(systemtray, false));
+    QVERIFY(!Preferences::controlState(balloonhint, false));
+    QCOMPARE(text(font), QStringLiteral("Tahoma"));
+    QVERIFY(!isOne(defaultfullscreen));
+    QVERIFY(isNotZero(defaultaspectratio));
+    QVERIFY(isNotZero(defaultsubtitles));
+    QCOMPARE(number(defaultgraphicsfilter), 6);
+    QCOMPARE(text(inipath), Paths::systemConfigFolder());
+    QVERIFY(!read(glyphversion).has_value());
+}
+
+void TestPreferences::controlState_data()
+{
+    QTest::addColumn<const IntValue *>("value");
+    QTest::addColumn<int>("stored"); // -1000: not stored
+    QTest::addColumn<bool>("asDesigned");
+    QTest::addColumn<bool>("expected");
+    using namespace Preferences;
+    QTest::newRow("closeonrun missing") << &closeonrun << -1000 << false << true;
+    QTest::newRow("closeonrun 1") << &closeonrun << 1 << false << true;
+    QTest::newRow("closeonrun 0") << &closeonrun << 0 << false << false;
+    QTest::newRow("closeonrun 5 stays as designed") << &closeonrun << 5 << false << false;
+    QTest::newRow("alwayswriteini missing") << &alwayswriteini << -1000 << false << true;
+    QTest::newRow("systemtray 0") << &systemtray << 0 << true << false;
+    QTest::newRow("systemtray 5 keeps it on") << &systemtray << 5 << true << true;
+    QTest::newRow("balloonhint 5 keeps standard hints") << &balloonhint << 5 << false << false;
+    QTest::newRow("balloonhint 1") << &balloonhint << 1 << false << true;
+    QTest::newRow("defaultaspectratio 0") << &defaultaspectratio << 0 << true << false;
+}
+
+void TestPreferences::controlState()
+{
+    QFETCH(const IntValue *, value);
+    QFETCH(int, stored);
+    QFETCH(bool, asDesigned);
+    QFETCH(bool, expected);
+    if (stored != -1000)
+        Preferences::write(*value, stored);
+    QCOMPARE(Preferences::controlState(*value, asDesigned), expected);
+}
+
+void TestPreferences::readersWithoutControl_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("one");
+    QTest::newRow("missing") << -1000 << false;
+    QTest::newRow("1") << 1 << true;
+    QTest::newRow("2") << 2 << false;
+    QTest::newRow("0") << 0 << false;
+}
+
+void TestPreferences::readersWithoutControl()
+{
+    QFETCH(int, stored);
+    QFETCH(bool, one);
+    if (stored != -1000)
+        Preferences::write(Preferences::hideconsolewindow, stored);
+    QCOMPARE(Preferences::isOne(Preferences::hideconsolewindow), one);
+}
+
+void TestPreferences::ensureKeys()
+{
+    Preferences::ensureKeys();
+    QCOMPARE(m_store->readString(RegistryRoot::CurrentUser, Preferences::KeyPath, QString()), QStringLiteral("0"));
+    QCOMPARE(m_store->readString(RegistryRoot::CurrentUser, Preferences::FiltersKeyPath, QString()),
+             QStringLiteral("0"));
+    // A value of the wrong kind counts as missing.
+    Preferences::write(Preferences::font, QStringLiteral("Tahoma"));
+    m_store->writeString(RegistryRoot::CurrentUser, Preferences::KeyPath, "closeonrun", "yes");
+    QVERIFY(Preferences::controlState(Preferences::closeonrun, false));
+}
+
+QTEST_GUILESS_MAIN(TestPreferences)
+#include "TestPreferences.moc"
