@@ -4,7 +4,8 @@
 #include <QString>
 
 // Made-up catalogues and configuration files of a given size.
-namespace BenchData {
+namespace BenchData
+{
 
 QByteArray target(int i);
 // About 120 bytes a section, like the built-in catalogue's entries.

@@ -38,7 +38,7 @@ static void BM_DirectFileOneKeyPerSection10k(benchmark::State &state)
     BenchData::writeFile(path, BenchData::catalogue(10000));
     QList<TIniFile::Change> changes;
     for (int i = 0; i < 10000; ++i)
-        changes.append({BenchData::target(i), "compatibility", QByteArray::number((i * 7) % 22)});
+        changes.append({ BenchData::target(i), "compatibility", QByteArray::number((i * 7) % 22) });
     TIniFile ini(path);
     for (auto _ : state)
         ini.writeStrings(changes);

@@ -1,9 +1,9 @@
-#include "settings/Preferences.h"
 #include "bench/BenchData.h"
 #include "launch/GameSettingsStore.h"
 #include "platform/Paths.h"
 #include "platform/RegistryStore.h"
 #include "platform/SettingsRegistryStore.h"
+#include "settings/Preferences.h"
 
 #include <QDir>
 #include <QTemporaryDir>

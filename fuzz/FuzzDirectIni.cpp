@@ -12,12 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input(reinterpret_cast<const char *>(data) + 1, qsizetype(size) - 1);
     const QByteArrayList names = TMemIniFile::fromText(input).sectionNames();
     const QByteArray section = names.isEmpty() || (data[0] & 1) ? QByteArray("new") : names.first();
-    const QByteArray edited = TIniFile::applyChanges(input, {{section, "compatibility", "7"}});
+    const QByteArray edited = TIniFile::applyChanges(input, { { section, "compatibility", "7" } });
     // Only additions: the original's bytes all survive in order when no key
     // line was replaced.
     if (edited.size() < input.size() - 4096)
         std::abort();
-    const QByteArray again = TIniFile::applyChanges(edited, {{section, "compatibility", "7"}});
+    const QByteArray again = TIniFile::applyChanges(edited, { { section, "compatibility", "7" } });
     if (again != edited)
         std::abort();
     return 0;

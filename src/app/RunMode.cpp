@@ -8,7 +8,8 @@ RunMode ReadRunModeArgument(const QStringList &arguments)
     return rest == QLatin1String("U") ? RunMode::Unattended : RunMode::None;
 }
 
-namespace AppVersion {
+namespace AppVersion
+{
 
 QString text(int number)
 {

@@ -5,8 +5,8 @@
 
 enum class RunMode {
     Interactive, // no argument
-    Unattended,  // the scheduled task's update run ("-U")
-    None,        // any other argument: the program ends at once
+    Unattended, // the scheduled task's update run ("-U")
+    None, // any other argument: the program ends at once
 };
 
 // The run mode of the program's arguments (without the program name):
@@ -14,7 +14,8 @@ enum class RunMode {
 // the unattended update; further arguments are ignored.
 RunMode ReadRunModeArgument(const QStringList &arguments);
 
-namespace AppVersion {
+namespace AppVersion
+{
 
 // The program version number, shown as its digits joined by points.
 inline constexpr int Number = 140;

@@ -3,11 +3,11 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
-#include "settings/ScummVMIni.h"
 #include "platform/IniText.h"
 #include "platform/TIniFile.h"
 #include "platform/TMemIniFile.h"
 #include "platform/TextCodec.h"
+#include "settings/ScummVMIni.h"
 
 #include <QCollator>
 #include <QSet>

@@ -5,7 +5,8 @@
 
 // The words ScummVM's configuration file uses for the options, by the
 // index of the option's list.
-namespace GameOptionWords {
+namespace GameOptionWords
+{
 
 // gfx_mode, indexes 0 to 11.
 const QStringList &graphicsFilters();

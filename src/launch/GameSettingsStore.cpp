@@ -2,15 +2,15 @@
 
 #include <QDir>
 
-#include "settings/Preferences.h"
 #include "catalogue/CatalogueFile.h"
 #include "launch/GameOptionWords.h"
 #include "launch/IniSections.h"
-#include "settings/ScummVMIni.h"
 #include "platform/Paths.h"
 #include "platform/TIniFile.h"
 #include "platform/TMemIniFile.h"
 #include "platform/TextCodec.h"
+#include "settings/Preferences.h"
+#include "settings/ScummVMIni.h"
 
 namespace
 {

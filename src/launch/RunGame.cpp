@@ -1,10 +1,10 @@
 #include "launch/RunGame.h"
 
-#include "settings/Preferences.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLocator.h"
 #include "platform/ProgramVersion.h"
+#include "settings/Preferences.h"
 
 #include <QFileInfo>
 

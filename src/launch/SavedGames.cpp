@@ -1,10 +1,10 @@
 #include "launch/SavedGames.h"
 
 #include "launch/IniSections.h"
-#include "settings/ScummVMIni.h"
 #include "platform/Paths.h"
 #include "platform/TMemIniFile.h"
 #include "platform/TextCodec.h"
+#include "settings/ScummVMIni.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -10,19 +10,55 @@ int TLaunchSettings::indexIn(int index, int count)
     return index >= 0 && index < count ? index : -1;
 }
 
-void TLaunchSettings::setMusicVolume(int v) { MusicVolume = clamp(v, 0, 255); }
-void TLaunchSettings::setSfxVolume(int v) { SfxVolume = clamp(v, 0, 255); }
-void TLaunchSettings::setSpeechVolume(int v) { SpeechVolume = clamp(v, 0, 255); }
-void TLaunchSettings::setMusicTempo(int v) { MusicTempo = clamp(v, 50, 200); }
-void TLaunchSettings::setTalkSpeed(int v) { TalkSpeed = clamp(v, 0, 100); }
-void TLaunchSettings::setDebugLevel(int v) { DebugLevel = clamp(v, 0, 10); }
+void TLaunchSettings::setMusicVolume(int v)
+{
+    MusicVolume = clamp(v, 0, 255);
+}
+void TLaunchSettings::setSfxVolume(int v)
+{
+    SfxVolume = clamp(v, 0, 255);
+}
+void TLaunchSettings::setSpeechVolume(int v)
+{
+    SpeechVolume = clamp(v, 0, 255);
+}
+void TLaunchSettings::setMusicTempo(int v)
+{
+    MusicTempo = clamp(v, 50, 200);
+}
+void TLaunchSettings::setTalkSpeed(int v)
+{
+    TalkSpeed = clamp(v, 0, 100);
+}
+void TLaunchSettings::setDebugLevel(int v)
+{
+    DebugLevel = clamp(v, 0, 10);
+}
 
-void TLaunchSettings::setGraphicsFilter(int index) { GraphicsFilter = indexIn(index, GraphicsFilterCount); }
-void TLaunchSettings::setSoundMode(int index) { SoundMode = indexIn(index, SoundModeCount); }
-void TLaunchSettings::setPlatform(int index) { Platform = indexIn(index, PlatformCount); }
-void TLaunchSettings::setJoystick(int index) { Joystick = indexIn(index, JoystickCount); }
-void TLaunchSettings::setLanguage(int index, int listLength) { Language = indexIn(index, listLength); }
-void TLaunchSettings::setCdDrive(int index, int driveCount) { CdDrive = indexIn(index, driveCount); }
+void TLaunchSettings::setGraphicsFilter(int index)
+{
+    GraphicsFilter = indexIn(index, GraphicsFilterCount);
+}
+void TLaunchSettings::setSoundMode(int index)
+{
+    SoundMode = indexIn(index, SoundModeCount);
+}
+void TLaunchSettings::setPlatform(int index)
+{
+    Platform = indexIn(index, PlatformCount);
+}
+void TLaunchSettings::setJoystick(int index)
+{
+    Joystick = indexIn(index, JoystickCount);
+}
+void TLaunchSettings::setLanguage(int index, int listLength)
+{
+    Language = indexIn(index, listLength);
+}
+void TLaunchSettings::setCdDrive(int index, int driveCount)
+{
+    CdDrive = indexIn(index, driveCount);
+}
 
 void TLaunchSettings::setLoadGame(int index, const QString &itemText)
 {

@@ -4,8 +4,7 @@
 
 // The launch options of the chosen game: one field per option control of
 // the main window. Index fields hold -1 when nothing is selected.
-struct TLaunchSettings
-{
+struct TLaunchSettings {
     static constexpr int GraphicsFilterCount = 12;
     static constexpr int SoundModeCount = 7;
     static constexpr int PlatformCount = 4;

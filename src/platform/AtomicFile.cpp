@@ -4,9 +4,11 @@
 
 #include <QSaveFile>
 
-namespace AtomicFile {
+namespace AtomicFile
+{
 
-namespace {
+namespace
+{
 
 // Unbuffered, so that a short write (a full disk) is seen here; a buffered
 // QSaveFile can drop the rest of its buffer and still commit.
@@ -27,8 +29,7 @@ bool writeAll(QSaveFile &file, const QByteArray &data)
 void write(const QString &fileName, const QByteArray &data)
 {
     QSaveFile file(fileName);
-    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, data)
-        && file.commit();
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, data) && file.commit();
     if (!ok) {
         file.cancelWriting();
         throw EIniFileError(QStringLiteral("Unable to write to %1").arg(fileName));

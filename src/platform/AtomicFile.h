@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace AtomicFile {
+namespace AtomicFile
+{
 
 // Writes data beside the file and renames it into place, so a crash or a
 // full disk leaves the old file whole. Throws EIniFileError

@@ -2,7 +2,8 @@
 
 #include <limits>
 
-namespace IniText {
+namespace IniText
+{
 
 bool parseInteger(QByteArrayView text, int *value)
 {

@@ -6,7 +6,8 @@
 // Byte-level helpers shared by the two INI readers. Text is 8-bit and kept
 // as it is; only ASCII letters fold for matching, so UTF-8 and
 // Windows-1252 names both survive untouched.
-namespace IniText {
+namespace IniText
+{
 
 // Trims every byte up to and including a blank, as the INI layers always have.
 inline QByteArrayView trimmed(QByteArrayView s)
@@ -52,8 +53,7 @@ inline qsizetype bomLength(QByteArrayView data)
 
 // Calls f(line, lineEndLength) for each line; CR LF, LF and lone CR all end
 // a line, and a last line without an ending still counts.
-template<typename F>
-void forEachLine(QByteArrayView data, F &&f)
+template <typename F> void forEachLine(QByteArrayView data, F &&f)
 {
     const char *p = data.data();
     const qsizetype n = data.size();

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Where the launcher's files and ScummVM's files live on this system.
-namespace Paths {
+namespace Paths
+{
 
 // The folder of the launcher's executable, with a trailing separator.
 QString launcherFolder();

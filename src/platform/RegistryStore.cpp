@@ -2,7 +2,8 @@
 
 #include "platform/SettingsRegistryStore.h"
 
-namespace {
+namespace
+{
 RegistryStore *g_store = nullptr;
 }
 

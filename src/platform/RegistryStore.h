@@ -15,8 +15,7 @@ public:
     virtual int readInteger(RegistryRoot root, const QString &keyPath, const QString &name) = 0;
     virtual QString readString(RegistryRoot root, const QString &keyPath, const QString &name) = 0;
     virtual void writeInteger(RegistryRoot root, const QString &keyPath, const QString &name, int value) = 0;
-    virtual void writeString(RegistryRoot root, const QString &keyPath, const QString &name,
-                             const QString &value) = 0;
+    virtual void writeString(RegistryRoot root, const QString &keyPath, const QString &name, const QString &value) = 0;
     // Sets the key's unnamed value; failures are ignored.
     virtual void writeKeyDefault(RegistryRoot root, const QString &keyPath, const QString &value) = 0;
 

@@ -2,7 +2,8 @@
 
 #include "platform/AppError.h"
 
-namespace {
+namespace
+{
 
 QString describe(const QString &keyPath, const QString &name)
 {
@@ -40,9 +41,9 @@ SettingsRegistryStore::Location SettingsRegistryStore::open(RegistryRoot root, c
     if (m_folder.isEmpty()) {
         loc.settings = std::make_unique<QSettings>(QSettings::NativeFormat, scope, parts[1], parts[2]);
     } else {
-        loc.settings = std::make_unique<QSettings>(m_folder + QLatin1Char('/') + parts[1] + QLatin1Char('/')
-                                                       + parts[2] + QStringLiteral(".conf"),
-                                                   QSettings::IniFormat);
+        loc.settings = std::make_unique<QSettings>(
+            m_folder + QLatin1Char('/') + parts[1] + QLatin1Char('/') + parts[2] + QStringLiteral(".conf"),
+            QSettings::IniFormat);
     }
     loc.group = parts.mid(3).join(QLatin1Char('/'));
     return loc;
@@ -81,8 +82,7 @@ QString SettingsRegistryStore::readString(RegistryRoot root, const QString &keyP
     return value.toString();
 }
 
-void SettingsRegistryStore::write(RegistryRoot root, const QString &keyPath, const QString &name,
-                                  const QVariant &value)
+void SettingsRegistryStore::write(RegistryRoot root, const QString &keyPath, const QString &name, const QVariant &value)
 {
     Location loc = open(root, keyPath);
     loc.settings->setValue(valueKey(loc.group, name), value);
@@ -96,8 +96,8 @@ void SettingsRegistryStore::writeInteger(RegistryRoot root, const QString &keyPa
     write(root, keyPath, name, value);
 }
 
-void SettingsRegistryStore::writeString(RegistryRoot root, const QString &keyPath, const QString &name,
-                                        const QString &value)
+void SettingsRegistryStore::writeString(
+    RegistryRoot root, const QString &keyPath, const QString &name, const QString &value)
 {
     write(root, keyPath, name, value);
 }

@@ -19,13 +19,11 @@ public:
     int readInteger(RegistryRoot root, const QString &keyPath, const QString &name) override;
     QString readString(RegistryRoot root, const QString &keyPath, const QString &name) override;
     void writeInteger(RegistryRoot root, const QString &keyPath, const QString &name, int value) override;
-    void writeString(RegistryRoot root, const QString &keyPath, const QString &name,
-                     const QString &value) override;
+    void writeString(RegistryRoot root, const QString &keyPath, const QString &name, const QString &value) override;
     void writeKeyDefault(RegistryRoot root, const QString &keyPath, const QString &value) override;
 
 private:
-    struct Location
-    {
+    struct Location {
         std::unique_ptr<QSettings> settings;
         QString group;
     };

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the launcher asks about the operating system.
-namespace SystemInfo {
+namespace SystemInfo
+{
 
 // True where a task scheduler exists (the Windows NT family; every
 // system this builds for otherwise), so the schedule window is created.

@@ -15,7 +15,8 @@
 using IniText::equalsNoCase;
 using IniText::trimmed;
 
-namespace {
+namespace
+{
 
 constexpr qsizetype MaxValueLength = 2047;
 
@@ -48,7 +49,7 @@ public:
         const qsizetype bom = IniText::bomLength(m_data);
         const QByteArrayView body = QByteArrayView(m_data).sliced(bom);
         IniText::forEachLine(body, [&](QByteArrayView line, qsizetype endLen) {
-            m_lines.push_back({line.data() - m_data.constData(), line.size(), endLen, {}, false, false});
+            m_lines.push_back({ line.data() - m_data.constData(), line.size(), endLen, {}, false, false });
             if (m_lineEnd.isEmpty() && endLen > 0)
                 m_lineEnd = QByteArrayView(line.data() + line.size(), endLen).toByteArray();
         });
@@ -64,8 +65,8 @@ public:
         auto sit = m_sections.find(sectionKey);
         if (sit == m_sections.end()) {
             // A new section keeps its own lines, whatever is added after it.
-            m_appended.push_back({'[' + IniText::singleLine(section) + ']'});
-            sit = m_sections.insert(sectionKey, SectionInfo{-1, qsizetype(m_appended.size()) - 1, {}});
+            m_appended.push_back({ '[' + IniText::singleLine(section) + ']' });
+            sit = m_sections.insert(sectionKey, SectionInfo { -1, qsizetype(m_appended.size()) - 1, {} });
         }
         SectionInfo &info = *sit;
         const QByteArray folded = IniText::folded(key);
@@ -83,11 +84,11 @@ public:
         if (info.headerLine < 0) {
             auto &group = m_appended[info.lastKeyLine];
             group.push_back(text);
-            info.keys.insert(folded, Slot{-1, true, info.lastKeyLine, qsizetype(group.size()) - 1});
+            info.keys.insert(folded, Slot { -1, true, info.lastKeyLine, qsizetype(group.size()) - 1 });
         } else {
             auto &after = m_inserted[info.lastKeyLine];
             after.push_back(text);
-            info.keys.insert(folded, Slot{-1, false, info.lastKeyLine, qsizetype(after.size()) - 1});
+            info.keys.insert(folded, Slot { -1, false, info.lastKeyLine, qsizetype(after.size()) - 1 });
         }
     }
 
@@ -115,7 +116,7 @@ public:
                 break;
             const QByteArrayView k = lineKey(line);
             if (!k.isEmpty() && equalsNoCase(k, key)) {
-                sit->keys.insert(folded, Slot{i, false, -1, -1});
+                sit->keys.insert(folded, Slot { i, false, -1, -1 });
                 break;
             }
         }
@@ -195,8 +196,7 @@ public:
     }
 
 private:
-    struct Line
-    {
+    struct Line {
         qsizetype start;
         qsizetype length;
         qsizetype endLength;
@@ -204,17 +204,15 @@ private:
         bool replaced;
         bool removed;
     };
-    struct Slot
-    {
-        qsizetype line;     // index of an existing line, or -1
-        bool appended;      // in m_appended rather than m_inserted
-        qsizetype anchor;   // line that m_inserted hangs after, or the new section
-        qsizetype index;    // position in that list
+    struct Slot {
+        qsizetype line; // index of an existing line, or -1
+        bool appended; // in m_appended rather than m_inserted
+        qsizetype anchor; // line that m_inserted hangs after, or the new section
+        qsizetype index; // position in that list
     };
-    struct SectionInfo
-    {
-        qsizetype headerLine;   // -1 for a section appended by an edit
-        qsizetype lastKeyLine;  // new keys go after this line (the new section for one added)
+    struct SectionInfo {
+        qsizetype headerLine; // -1 for a section appended by an edit
+        qsizetype lastKeyLine; // new keys go after this line (the new section for one added)
         QHash<QByteArray, Slot> keys;
     };
 
@@ -245,7 +243,7 @@ private:
                 if (m_sections.contains(name)) {
                     current = nullptr; // a repeated section is never edited
                 } else {
-                    current = &*m_sections.insert(name, SectionInfo{i, i, {}});
+                    current = &*m_sections.insert(name, SectionInfo { i, i, {} });
                 }
                 continue;
             }
@@ -257,7 +255,7 @@ private:
             current->lastKeyLine = i;
             const QByteArray folded = IniText::folded(key);
             if (!current->keys.contains(folded))
-                current->keys.insert(folded, Slot{i, false, -1, -1});
+                current->keys.insert(folded, Slot { i, false, -1, -1 });
         }
     }
 
@@ -293,7 +291,7 @@ int TIniFile::readInteger(QByteArrayView section, QByteArrayView key, int def) c
 
 void TIniFile::writeString(QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
-    writeStrings({Change{section.toByteArray(), key.toByteArray(), value.toByteArray()}});
+    writeStrings({ Change { section.toByteArray(), key.toByteArray(), value.toByteArray() } });
 }
 
 void TIniFile::writeInteger(QByteArrayView section, QByteArrayView key, int value)
@@ -303,7 +301,7 @@ void TIniFile::writeInteger(QByteArrayView section, QByteArrayView key, int valu
 
 void TIniFile::deleteKey(QByteArrayView section, QByteArrayView key)
 {
-    writeStrings({Change{section.toByteArray(), key.toByteArray(), {}, true}});
+    writeStrings({ Change { section.toByteArray(), key.toByteArray(), {}, true } });
 }
 
 void TIniFile::writeStrings(const QList<Change> &changes)

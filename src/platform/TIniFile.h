@@ -10,8 +10,7 @@
 class TIniFile
 {
 public:
-    struct Change
-    {
+    struct Change {
         QByteArray section;
         QByteArray key;
         QByteArray value;

@@ -67,7 +67,7 @@ void TMemIniFile::addSection(QByteArray name)
     const QByteArray key = IniText::folded(name);
     if (!m_firstSection.contains(key))
         m_firstSection.insert(key, qsizetype(m_sections.size()));
-    m_sections.push_back(Section{std::move(name), {}, false});
+    m_sections.push_back(Section { std::move(name), {}, false });
 }
 
 void TMemIniFile::rebuildIndex()
@@ -158,7 +158,7 @@ void TMemIniFile::writeString(QByteArrayView section, QByteArrayView key, QByteA
         e->value = IniText::singleLine(value);
         return;
     }
-    s->entries.push_back(Entry{IniText::singleLine(key), IniText::singleLine(value), true});
+    s->entries.push_back(Entry { IniText::singleLine(key), IniText::singleLine(value), true });
 }
 
 void TMemIniFile::writeInteger(QByteArrayView section, QByteArrayView key, int value)

@@ -45,14 +45,12 @@ public:
     void save() const;
 
 private:
-    struct Entry
-    {
+    struct Entry {
         QByteArray key; // the whole line when it holds no "="
         QByteArray value;
         bool hasValue = false;
     };
-    struct Section
-    {
+    struct Section {
         QByteArray name;
         std::vector<Entry> entries;
         bool erased = false;

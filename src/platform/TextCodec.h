@@ -5,7 +5,8 @@
 
 // Files keep their bytes; text becomes a QString only where it is shown,
 // compared with display text, or joined into a command line.
-namespace TextCodec {
+namespace TextCodec
+{
 
 // The catalogue is Windows-1252 text.
 QString fromCatalogue(QByteArrayView bytes);

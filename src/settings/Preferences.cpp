@@ -4,7 +4,8 @@
 #include "platform/Paths.h"
 #include "platform/RegistryStore.h"
 
-namespace Preferences {
+namespace Preferences
+{
 
 QString defaultFont()
 {
@@ -34,8 +35,8 @@ QString defaultRavoltSite()
 std::optional<int> read(const IntValue &value)
 {
     try {
-        return RegistryStore::instance().readInteger(RegistryRoot::CurrentUser, KeyPath,
-                                                     QString::fromLatin1(value.name));
+        return RegistryStore::instance().readInteger(
+            RegistryRoot::CurrentUser, KeyPath, QString::fromLatin1(value.name));
     } catch (const EJclRegistryError &) {
         return std::nullopt;
     }
@@ -44,8 +45,8 @@ std::optional<int> read(const IntValue &value)
 std::optional<QString> read(const StringValue &value)
 {
     try {
-        return RegistryStore::instance().readString(RegistryRoot::CurrentUser, KeyPath,
-                                                    QString::fromLatin1(value.name));
+        return RegistryStore::instance().readString(
+            RegistryRoot::CurrentUser, KeyPath, QString::fromLatin1(value.name));
     } catch (const EJclRegistryError &) {
         return std::nullopt;
     }
@@ -90,8 +91,7 @@ bool isNotZero(const IntValue &value)
 
 void write(const IntValue &value, int number)
 {
-    RegistryStore::instance().writeInteger(RegistryRoot::CurrentUser, KeyPath, QString::fromLatin1(value.name),
-                                           number);
+    RegistryStore::instance().writeInteger(RegistryRoot::CurrentUser, KeyPath, QString::fromLatin1(value.name), number);
 }
 
 void write(const StringValue &value, const QString &text)

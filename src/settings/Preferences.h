@@ -7,46 +7,45 @@
 // The launcher's own preferences: named values under one key of the
 // current user, read at the moment of use and written the moment they
 // change. Each value is described once here; callers never repeat a name.
-namespace Preferences {
+namespace Preferences
+{
 
 inline const QString KeyPath = QStringLiteral("Software\\Ravolt\\ScummVM");
 inline const QString FiltersKeyPath = QStringLiteral("Software\\Ravolt\\ScummVM\\Filters");
 
 // How a control reads an integer value.
 enum class ReadRule {
-    OnIf1,  // on only when it reads 1; missing gives the default; other values leave the control
+    OnIf1, // on only when it reads 1; missing gives the default; other values leave the control
     OffIf0, // off only when it reads 0; missing gives the default; other values leave the control
     Number, // the number itself
 };
 
-struct IntValue
-{
+struct IntValue {
     const char *name;
     int defaultValue;
     ReadRule rule;
 };
 
-struct StringValue
-{
+struct StringValue {
     const char *name;
     QString (*defaultValue)();
 };
 
 // Values stored as integers.
-inline constexpr IntValue splashscreen{"splashscreen", 0, ReadRule::OnIf1};
-inline constexpr IntValue alwayswriteini{"alwayswriteini", 1, ReadRule::OnIf1};
-inline constexpr IntValue closeonrun{"closeonrun", 1, ReadRule::OnIf1};
-inline constexpr IntValue glyphversion{"glyphversion", 0, ReadRule::Number};
-inline constexpr IntValue balloonhint{"balloonhint", 0, ReadRule::OnIf1};
-inline constexpr IntValue balloonheader{"balloonheader", 0, ReadRule::OnIf1};
-inline constexpr IntValue disablehints{"disablehints", 0, ReadRule::OnIf1};
-inline constexpr IntValue systemtray{"systemtray", 1, ReadRule::OffIf0};
-inline constexpr IntValue minimizeonrun{"minimizeonrun", 0, ReadRule::OnIf1};
-inline constexpr IntValue hideconsolewindow{"hideconsolewindow", 0, ReadRule::OnIf1};
-inline constexpr IntValue defaultfullscreen{"defaultfullscreen", 0, ReadRule::OnIf1};
-inline constexpr IntValue defaultaspectratio{"defaultaspectratio", 1, ReadRule::OffIf0};
-inline constexpr IntValue defaultsubtitles{"defaultsubtitles", 1, ReadRule::OffIf0};
-inline constexpr IntValue defaultgraphicsfilter{"defaultgraphicsfilter", 6, ReadRule::Number};
+inline constexpr IntValue splashscreen { "splashscreen", 0, ReadRule::OnIf1 };
+inline constexpr IntValue alwayswriteini { "alwayswriteini", 1, ReadRule::OnIf1 };
+inline constexpr IntValue closeonrun { "closeonrun", 1, ReadRule::OnIf1 };
+inline constexpr IntValue glyphversion { "glyphversion", 0, ReadRule::Number };
+inline constexpr IntValue balloonhint { "balloonhint", 0, ReadRule::OnIf1 };
+inline constexpr IntValue balloonheader { "balloonheader", 0, ReadRule::OnIf1 };
+inline constexpr IntValue disablehints { "disablehints", 0, ReadRule::OnIf1 };
+inline constexpr IntValue systemtray { "systemtray", 1, ReadRule::OffIf0 };
+inline constexpr IntValue minimizeonrun { "minimizeonrun", 0, ReadRule::OnIf1 };
+inline constexpr IntValue hideconsolewindow { "hideconsolewindow", 0, ReadRule::OnIf1 };
+inline constexpr IntValue defaultfullscreen { "defaultfullscreen", 0, ReadRule::OnIf1 };
+inline constexpr IntValue defaultaspectratio { "defaultaspectratio", 1, ReadRule::OffIf0 };
+inline constexpr IntValue defaultsubtitles { "defaultsubtitles", 1, ReadRule::OffIf0 };
+inline constexpr IntValue defaultgraphicsfilter { "defaultgraphicsfilter", 6, ReadRule::Number };
 
 QString defaultFont();
 QString defaultIniPath();
@@ -55,13 +54,13 @@ QString defaultRavoltHomepage();
 QString defaultRavoltSite();
 
 // Values stored as strings.
-inline constexpr StringValue font{"font", &defaultFont};
-inline constexpr StringValue inipath{"inipath", &defaultIniPath};
+inline constexpr StringValue font { "font", &defaultFont };
+inline constexpr StringValue inipath { "inipath", &defaultIniPath };
 // The web sites the menus open; settings so that they can move.
-inline constexpr StringValue scummvmhomepage{"scummvmhomepage", &defaultScummVMHomepage};
-inline constexpr StringValue ravolthomepage{"ravolthomepage", &defaultRavoltHomepage};
+inline constexpr StringValue scummvmhomepage { "scummvmhomepage", &defaultScummVMHomepage };
+inline constexpr StringValue ravolthomepage { "ravolthomepage", &defaultRavoltHomepage };
 // The launcher's web server (scheme and host) for files at fixed paths.
-inline constexpr StringValue ravoltsite{"ravoltsite", &defaultRavoltSite};
+inline constexpr StringValue ravoltsite { "ravoltsite", &defaultRavoltSite };
 
 // The stored value, or nothing when it is missing or of the wrong kind.
 std::optional<int> read(const IntValue &value);

@@ -1,7 +1,7 @@
 #include "settings/ScummVMIni.h"
 
-#include "settings/Preferences.h"
 #include "platform/Paths.h"
+#include "settings/Preferences.h"
 
 QString GetScummVMIniPath()
 {

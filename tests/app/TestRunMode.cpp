@@ -18,16 +18,16 @@ void TestRunMode::readRunModeArgument_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<RunMode>("mode");
-    QTest::newRow("none") << QStringList{} << RunMode::Interactive;
-    QTest::newRow("-U") << QStringList{"-U"} << RunMode::Unattended;
-    QTest::newRow("/u") << QStringList{"/u"} << RunMode::Unattended;
-    QTest::newRow("xu") << QStringList{"xu"} << RunMode::Unattended;
-    QTest::newRow("further ignored") << QStringList{"-U", "junk"} << RunMode::Unattended;
-    QTest::newRow("lone U") << QStringList{"U"} << RunMode::None;
-    QTest::newRow("/UX") << QStringList{"/UX"} << RunMode::None;
-    QTest::newRow("lone slash") << QStringList{"/"} << RunMode::None;
-    QTest::newRow("empty argument") << QStringList{""} << RunMode::None;
-    QTest::newRow("file name") << QStringList{"game.ini"} << RunMode::None;
+    QTest::newRow("none") << QStringList {} << RunMode::Interactive;
+    QTest::newRow("-U") << QStringList { "-U" } << RunMode::Unattended;
+    QTest::newRow("/u") << QStringList { "/u" } << RunMode::Unattended;
+    QTest::newRow("xu") << QStringList { "xu" } << RunMode::Unattended;
+    QTest::newRow("further ignored") << QStringList { "-U", "junk" } << RunMode::Unattended;
+    QTest::newRow("lone U") << QStringList { "U" } << RunMode::None;
+    QTest::newRow("/UX") << QStringList { "/UX" } << RunMode::None;
+    QTest::newRow("lone slash") << QStringList { "/" } << RunMode::None;
+    QTest::newRow("empty argument") << QStringList { "" } << RunMode::None;
+    QTest::newRow("file name") << QStringList { "game.ini" } << RunMode::None;
 }
 
 void TestRunMode::readRunModeArgument()

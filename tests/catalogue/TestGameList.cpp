@@ -1,4 +1,3 @@
-#include "settings/Preferences.h"
 #include "catalogue/CatalogueEntry.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameFilter.h"
@@ -7,6 +6,7 @@
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
+#include "settings/Preferences.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -2,7 +2,8 @@
 
 #include "platform/ProgramLocator.h"
 
-namespace RealScummVM {
+namespace RealScummVM
+{
 
 QString program()
 {

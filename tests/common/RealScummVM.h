@@ -5,7 +5,8 @@
 
 // The interpreter and free game from Debian's packages that the
 // integration tests drive.
-namespace RealScummVM {
+namespace RealScummVM
+{
 
 // The installed scummvm, found the way the launcher finds it; empty if none.
 QString program();
@@ -16,7 +17,7 @@ QString skyData();
 
 // The test command installs what the integration tests need, so in CI a
 // missing piece is a failure; elsewhere the test is skipped.
-#define RAVOLT_REQUIRE_INSTALLED(condition, what)                                                                     \
+#define RAVOLT_REQUIRE_INSTALLED(condition, what)                                                                      \
     do {                                                                                                               \
         if (!(condition)) {                                                                                            \
             if (qEnvironmentVariableIsSet("CI"))                                                                       \

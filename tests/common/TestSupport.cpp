@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QTest>
 
-namespace TestSupport {
+namespace TestSupport
+{
 
 QByteArray readFile(const QString &fileName)
 {

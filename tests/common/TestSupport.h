@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace TestSupport {
+namespace TestSupport
+{
 
 QByteArray readFile(const QString &fileName);
 void writeFile(const QString &fileName, const QByteArray &data);

@@ -13,8 +13,8 @@
 #include <csignal>
 #include <sys/types.h>
 
-namespace {
-
+namespace
+{
 
 // The file's bytes; empty while it does not exist yet.
 QByteArray contents(const QString &fileName)
@@ -61,8 +61,8 @@ void TestRunFromLauncher::runsRealInterpreter()
     // becomes the real interpreter with the same arguments.
     StandInProgram::writeScript(Paths::launcherFile("scummvm"),
         "[ \"$1\" = --version ] && exec " + RealScummVM::program().toLocal8Bit() + " --version\necho $$ > '"
-            + pidFile.toLocal8Bit() + "'\nexec " + RealScummVM::program().toLocal8Bit() + " \"$@\" > '" + log.toLocal8Bit()
-            + "' 2>&1\n");
+            + pidFile.toLocal8Bit() + "'\nexec " + RealScummVM::program().toLocal8Bit() + " \"$@\" > '"
+            + log.toLocal8Bit() + "' 2>&1\n");
     qputenv("SDL_VIDEODRIVER", "dummy");
     qputenv("SDL_AUDIODRIVER", "dummy");
     auto environment = qScopeGuard([] {
@@ -106,13 +106,13 @@ void TestRunFromLauncher::argumentListsThroughWindow_data()
     QTest::addColumn<QString>("other");
     QTest::addColumn<QStringList>("arguments"); // without the folder's
 
-    const QStringList plain {"-m192", "-r192", "--tempo=100", "-s192", "-gadvmame2x", "-n", "--talkspeed=60", "-x-1",
-        "--joystick=-1", "-d0", "--aspect-ratio", "-F"};
+    const QStringList plain { "-m192", "-r192", "--tempo=100", "-s192", "-gadvmame2x", "-n", "--talkspeed=60", "-x-1",
+        "--joystick=-1", "-d0", "--aspect-ratio", "-F" };
     QTest::newRow("blanks, ampersand and quotes") << "Sky & Co's \"best\" games"
-                                                  << "" << plain + QStringList {"sky"};
+                                                  << "" << plain + QStringList { "sky" };
     QTest::newRow("two other options") << "sky"
                                        << "--native-mt32  --alt-intro"
-                                       << plain + QStringList {"--native-mt32", "--alt-intro", "sky"};
+                                       << plain + QStringList { "--native-mt32", "--alt-intro", "sky" };
 }
 
 void TestRunFromLauncher::argumentListsThroughWindow()
@@ -133,7 +133,7 @@ void TestRunFromLauncher::argumentListsThroughWindow()
     w->comboboxOther->setEditText(other);
     QTest::mouseClick(w->btnrun, Qt::LeftButton);
     QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxTexts().join('\n')));
-    QCOMPARE(f.startedArguments(), QStringList {"-p" + game + "/"} + arguments);
+    QCOMPARE(f.startedArguments(), QStringList { "-p" + game + "/" } + arguments);
     // ScummVM works in the launcher's current folder.
     QCOMPARE(StandInProgram::readRecord(f.record()).value(0), QDir::currentPath());
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "settings/Preferences.h"
 #include "common/TestSupport.h"
-#include "settings/ScummVMIni.h"
 #include "launch/TLaunchSettings.h"
 #include "platform/Paths.h"
 #include "platform/RegistryStore.h"
 #include "platform/SettingsRegistryStore.h"
+#include "settings/Preferences.h"
+#include "settings/ScummVMIni.h"
 
 #include <QTemporaryDir>
 

@@ -2,12 +2,12 @@
 #include "launch/SettingsFixture.h"
 #include "platform/AppError.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTest>
 #include "platform/RegistryStore.h"
 #include "platform/SettingsRegistryStore.h"
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TLaunchSettings)
 

@@ -1,4 +1,3 @@
-#include "settings/Preferences.h"
 #include "common/StandInProgram.h"
 #include "common/TestSupport.h"
 #include "launch/RunGame.h"
@@ -6,6 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/ProgramLocator.h"
 #include "platform/ProgramVersion.h"
+#include "settings/Preferences.h"
 
 #include <QDir>
 #include <QElapsedTimer>

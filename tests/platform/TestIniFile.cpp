@@ -43,44 +43,41 @@ void TestIniFile::write_data()
     const QByteArray cat = ";header\r\n;\r\n\r\n[a]\r\n  compatibility = 21   \r\nlongname=A\r\n\r\n\r\n"
                            "[b]\r\nlongname=B\r\n//stray\r\n\r\n";
     QTest::newRow("changes only the key's line")
-        << cat << Changes{{"A", "COMPATIBILITY", "19"}}
+        << cat << Changes { { "A", "COMPATIBILITY", "19" } }
         << QByteArray(";header\r\n;\r\n\r\n[a]\r\nCOMPATIBILITY=19\r\nlongname=A\r\n\r\n\r\n"
                       "[b]\r\nlongname=B\r\n//stray\r\n\r\n");
     QTest::newRow("new key after the section's last key")
-        << cat << Changes{{"b", "compatibility", "5"}}
+        << cat << Changes { { "b", "compatibility", "5" } }
         << QByteArray(";header\r\n;\r\n\r\n[a]\r\n  compatibility = 21   \r\nlongname=A\r\n\r\n\r\n"
                       "[b]\r\nlongname=B\r\ncompatibility=5\r\n//stray\r\n\r\n");
-    QTest::newRow("new section at the end")
-        << cat << Changes{{"c", "k", "v"}}
-        << cat + "[c]\r\nk=v\r\n";
-    QTest::newRow("LF file stays LF")
-        << QByteArray("# scummvm\n[scummvm]\nversioninfo=2.7.0\n")
-        << Changes{{"scummvm", "savepath", "/s/"}}
-        << QByteArray("# scummvm\n[scummvm]\nversioninfo=2.7.0\nsavepath=/s/\n");
-    QTest::newRow("no final line end")
-        << QByteArray("[s]\r\nk=1") << Changes{{"t", "k", "2"}} << QByteArray("[s]\r\nk=1\r\n[t]\r\nk=2\r\n");
-    QTest::newRow("empty file") << QByteArray() << Changes{{"s", "k", "v"}} << QByteArray("[s]\r\nk=v\r\n");
+    QTest::newRow("new section at the end") << cat << Changes { { "c", "k", "v" } } << cat + "[c]\r\nk=v\r\n";
+    QTest::newRow("LF file stays LF") << QByteArray("# scummvm\n[scummvm]\nversioninfo=2.7.0\n")
+                                      << Changes { { "scummvm", "savepath", "/s/" } }
+                                      << QByteArray("# scummvm\n[scummvm]\nversioninfo=2.7.0\nsavepath=/s/\n");
+    QTest::newRow("no final line end") << QByteArray("[s]\r\nk=1") << Changes { { "t", "k", "2" } }
+                                       << QByteArray("[s]\r\nk=1\r\n[t]\r\nk=2\r\n");
+    QTest::newRow("empty file") << QByteArray() << Changes { { "s", "k", "v" } } << QByteArray("[s]\r\nk=v\r\n");
     QTest::newRow("first of a repeated section")
-        << QByteArray("[s]\r\nk=1\r\n[s]\r\nk=2\r\n") << Changes{{"s", "k", "3"}, {"s", "j", "4"}}
+        << QByteArray("[s]\r\nk=1\r\n[s]\r\nk=2\r\n") << Changes { { "s", "k", "3" }, { "s", "j", "4" } }
         << QByteArray("[s]\r\nk=3\r\nj=4\r\n[s]\r\nk=2\r\n");
-    QTest::newRow("comment is no key")
-        << QByteArray("[s]\r\n;k=1\r\n") << Changes{{"s", "k", "2"}} << QByteArray("[s]\r\nk=2\r\n;k=1\r\n");
-    QTest::newRow("byte-order mark kept")
-        << QByteArray("\xEF\xBB\xBF[s]\r\nk=1\r\n") << Changes{{"s", "k", "2"}}
-        << QByteArray("\xEF\xBB\xBF[s]\r\nk=2\r\n");
+    QTest::newRow("comment is no key") << QByteArray("[s]\r\n;k=1\r\n") << Changes { { "s", "k", "2" } }
+                                       << QByteArray("[s]\r\nk=2\r\n;k=1\r\n");
+    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF[s]\r\nk=1\r\n") << Changes { { "s", "k", "2" } }
+                                          << QByteArray("\xEF\xBB\xBF[s]\r\nk=2\r\n");
     QTest::newRow("other bytes untouched")
-        << QByteArray("[s]\r\nk=1\r\nname=Caf\xE9\0x\rz\n", 24) << Changes{{"s", "k", "2"}}
+        << QByteArray("[s]\r\nk=1\r\nname=Caf\xE9\0x\rz\n", 24) << Changes { { "s", "k", "2" } }
         << QByteArray("[s]\r\nk=2\r\nname=Caf\xE9\0x\rz\n", 24);
     QTest::newRow("same key twice in a batch")
-        << QByteArray("[s]\r\n") << Changes{{"s", "k", "1"}, {"S", "K", "2"}} << QByteArray("[s]\r\nK=2\r\n");
+        << QByteArray("[s]\r\n") << Changes { { "s", "k", "1" }, { "S", "K", "2" } } << QByteArray("[s]\r\nK=2\r\n");
     QTest::newRow("line break in value stays one line")
-        << QByteArray("[s]\r\n") << Changes{{"s", "k", "1\r\n[x]"}} << QByteArray("[s]\r\nk=1  [x]\r\n");
+        << QByteArray("[s]\r\n") << Changes { { "s", "k", "1\r\n[x]" } } << QByteArray("[s]\r\nk=1  [x]\r\n");
     QTest::newRow("two new sections keep their own keys")
-        << QByteArray() << Changes{{"A", "k1", "1"}, {"B", "k2", "2"}, {"a", "k3", "3"}}
+        << QByteArray() << Changes { { "A", "k1", "1" }, { "B", "k2", "2" }, { "a", "k3", "3" } }
         << QByteArray("[A]\r\nk1=1\r\nk3=3\r\n[B]\r\nk2=2\r\n");
 }
 
-namespace {
+namespace
+{
 
 // Applies a table row's changes to a file holding `original`: one change
 // through the single-key call, several in one pass.
@@ -113,11 +110,11 @@ void TestIniFile::batchEqualsOneWriteEach()
 {
     QByteArray original = ";c\r\n";
     for (int i = 0; i < 50; ++i)
-        original += "[g" + QByteArray::number(i) + "]\r\nlongname=x\r\n" + (i % 3 ? "compatibility=1 \r\n" : "")
-            + "\r\n";
+        original
+            += "[g" + QByteArray::number(i) + "]\r\nlongname=x\r\n" + (i % 3 ? "compatibility=1 \r\n" : "") + "\r\n";
     Changes changes;
     for (int i = 60; i >= 0; i -= 2)
-        changes.append({"G" + QByteArray::number(i), "Compatibility", QByteArray::number(i % 22)});
+        changes.append({ "G" + QByteArray::number(i), "Compatibility", QByteArray::number(i % 22) });
 
     QTemporaryDir dir;
     const QString one = dir.filePath("one.ini");
@@ -141,30 +138,30 @@ void TestIniFile::deleteKey_data()
 
     const QByteArray cfg = "# top\n[scummvm]\nversioninfo=2.7.0\n\n[sky]\n# keep\nplatform=pc\ncdrom=1\n\n[b]\nk=1\n";
     QTest::newRow("only the key's line goes")
-        << cfg << Changes{Change{"SKY", "Platform", {}, true}}
+        << cfg << Changes { Change { "SKY", "Platform", {}, true } }
         << QByteArray("# top\n[scummvm]\nversioninfo=2.7.0\n\n[sky]\n# keep\ncdrom=1\n\n[b]\nk=1\n");
     QTest::newRow("missing key or section changes nothing")
-        << cfg << Changes{Change{"sky", "language", {}, true}, Change{"none", "k", {}, true}} << cfg;
+        << cfg << Changes { Change { "sky", "language", {}, true }, Change { "none", "k", {}, true } } << cfg;
     QTest::newRow("last key deleted, new key in its place")
-        << cfg << Changes{Change{"sky", "cdrom", {}, true}, Change{"sky", "tempo", "100"}}
+        << cfg << Changes { Change { "sky", "cdrom", {}, true }, Change { "sky", "tempo", "100" } }
         << QByteArray("# top\n[scummvm]\nversioninfo=2.7.0\n\n[sky]\n# keep\nplatform=pc\ntempo=100\n\n[b]\nk=1\n");
     QTest::newRow("deleted then written goes to the end")
-        << cfg << Changes{Change{"sky", "platform", {}, true}, Change{"sky", "platform", "mac"}}
+        << cfg << Changes { Change { "sky", "platform", {}, true }, Change { "sky", "platform", "mac" } }
         << QByteArray("# top\n[scummvm]\nversioninfo=2.7.0\n\n[sky]\n# keep\ncdrom=1\nplatform=mac\n\n[b]\nk=1\n");
     QTest::newRow("written then deleted leaves nothing")
-        << QByteArray("[s]\r\nk=1") << Changes{Change{"s", "j", "2"}, Change{"s", "j", {}, true}}
+        << QByteArray("[s]\r\nk=1") << Changes { Change { "s", "j", "2" }, Change { "s", "j", {}, true } }
         << QByteArray("[s]\r\nk=1");
     QTest::newRow("new section written then emptied keeps its header")
-        << QByteArray("[s]\r\n") << Changes{Change{"t", "j", "2"}, Change{"t", "j", {}, true}}
+        << QByteArray("[s]\r\n") << Changes { Change { "t", "j", "2" }, Change { "t", "j", {}, true } }
         << QByteArray("[s]\r\n[t]\r\n");
     QTest::newRow("a repeat of the key becomes the first")
         << QByteArray("[s]\nk=1\nj=0\nk=2\n[t]\nk=3\n")
-        << Changes{Change{"s", "k", {}, true}, Change{"s", "k", "4"}}
+        << Changes { Change { "s", "k", {}, true }, Change { "s", "k", "4" } }
         << QByteArray("[s]\nj=0\nk=4\n[t]\nk=3\n");
     QTest::newRow("last line without its end")
-        << QByteArray("[s]\nj=0\nk=1") << Changes{Change{"s", "k", {}, true}} << QByteArray("[s]\nj=0\n");
+        << QByteArray("[s]\nj=0\nk=1") << Changes { Change { "s", "k", {}, true } } << QByteArray("[s]\nj=0\n");
     QTest::newRow("repeated section untouched")
-        << QByteArray("[s]\nj=0\n[s]\nk=1\n") << Changes{Change{"s", "k", {}, true}}
+        << QByteArray("[s]\nj=0\n[s]\nk=1\n") << Changes { Change { "s", "k", {}, true } }
         << QByteArray("[s]\nj=0\n[s]\nk=1\n");
 }
 
@@ -249,7 +246,7 @@ void TestIniFile::fullDiskLeavesOldFileWhole()
     setrlimit(RLIMIT_FSIZE, &old);
     QVERIFY(threw);
     QCOMPARE(readFile(path), original);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"ScummVM.ini"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "ScummVM.ini" });
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

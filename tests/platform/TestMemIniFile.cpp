@@ -50,24 +50,24 @@ void TestMemIniFile::readString_data()
                                     << QByteArray("1");
     QTest::newRow("first section wins") << QByteArray("[s]\r\nk=1\r\n[S]\r\nk=2\r\nj=3\r\n") << QByteArray("s")
                                         << QByteArray("j") << QByteArray("<default>");
-    QTest::newRow("empty value is not the default") << QByteArray("[s]\r\nk=\r\n") << QByteArray("s")
-                                                    << QByteArray("k") << QByteArray("");
+    QTest::newRow("empty value is not the default")
+        << QByteArray("[s]\r\nk=\r\n") << QByteArray("s") << QByteArray("k") << QByteArray("");
     QTest::newRow("comment dropped") << QByteArray("[s]\r\n;k=1\r\n") << QByteArray("s") << QByteArray(";k")
                                      << QByteArray("<default>");
-    QTest::newRow("commented header opens nothing") << QByteArray(";[t]\r\nk=1\r\n[t]\r\n") << QByteArray("t")
-                                                    << QByteArray("k") << QByteArray("<default>");
-    QTest::newRow("lines before first section dropped") << QByteArray("k=1\r\n[s]\r\n") << QByteArray("s")
-                                                        << QByteArray("k") << QByteArray("<default>");
-    QTest::newRow("line without = is no key") << QByteArray("[s]\r\nstray\r\nk=v\r\n") << QByteArray("s")
-                                              << QByteArray("stray") << QByteArray("<default>");
+    QTest::newRow("commented header opens nothing")
+        << QByteArray(";[t]\r\nk=1\r\n[t]\r\n") << QByteArray("t") << QByteArray("k") << QByteArray("<default>");
+    QTest::newRow("lines before first section dropped")
+        << QByteArray("k=1\r\n[s]\r\n") << QByteArray("s") << QByteArray("k") << QByteArray("<default>");
+    QTest::newRow("line without = is no key")
+        << QByteArray("[s]\r\nstray\r\nk=v\r\n") << QByteArray("s") << QByteArray("stray") << QByteArray("<default>");
     QTest::newRow("value holds =") << QByteArray("[s]\r\nk=a=b\r\n") << QByteArray("s") << QByteArray("k")
                                    << QByteArray("a=b");
-    QTest::newRow("LF only, no final end") << QByteArray("[s]\nk=v") << QByteArray("s") << QByteArray("k")
-                                           << QByteArray("v");
+    QTest::newRow("LF only, no final end")
+        << QByteArray("[s]\nk=v") << QByteArray("s") << QByteArray("k") << QByteArray("v");
     QTest::newRow("CR only") << QByteArray("[s]\rk=v\r[t]\rk=w\r") << QByteArray("t") << QByteArray("k")
                              << QByteArray("w");
-    QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF[s]\r\nk=v\r\n") << QByteArray("s")
-                                           << QByteArray("k") << QByteArray("v");
+    QTest::newRow("UTF-8 byte-order mark")
+        << QByteArray("\xEF\xBB\xBF[s]\r\nk=v\r\n") << QByteArray("s") << QByteArray("k") << QByteArray("v");
     QTest::newRow("NUL inside a value") << QByteArray("[s]\r\nk=a\0b\r\n", 12) << QByteArray("s") << QByteArray("k")
                                         << QByteArray("a\0b", 3);
     QTest::newRow("Windows-1252 bytes") << QByteArray("[s]\r\nk=Caf\xE9 \x93x\x94\r\n") << QByteArray("s")
@@ -138,11 +138,11 @@ void TestMemIniFile::sectionNames_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArrayList>("expected");
-    QTest::newRow("file order with repeats") << QByteArray("[b]\r\n[a]\r\n[B]\r\n") << QByteArrayList{"b", "a", "B"};
-    QTest::newRow("empty name") << QByteArray("[]\r\nk=v\r\n") << QByteArrayList{""};
-    QTest::newRow("no sections") << QByteArray("k=v\r\n;c\r\n") << QByteArrayList{};
-    QTest::newRow("bracket inside") << QByteArray("[a]b]\r\n") << QByteArrayList{"a]b"};
-    QTest::newRow("not closed") << QByteArray("[a\r\n") << QByteArrayList{};
+    QTest::newRow("file order with repeats") << QByteArray("[b]\r\n[a]\r\n[B]\r\n") << QByteArrayList { "b", "a", "B" };
+    QTest::newRow("empty name") << QByteArray("[]\r\nk=v\r\n") << QByteArrayList { "" };
+    QTest::newRow("no sections") << QByteArray("k=v\r\n;c\r\n") << QByteArrayList {};
+    QTest::newRow("bracket inside") << QByteArray("[a]b]\r\n") << QByteArrayList { "a]b" };
+    QTest::newRow("not closed") << QByteArray("[a\r\n") << QByteArrayList {};
 }
 
 void TestMemIniFile::sectionNames()
@@ -159,18 +159,18 @@ void TestMemIniFile::edits_data()
     QTest::addColumn<QByteArray>("expected");
 
     const QByteArray base = "[a]\r\nk=1\r\nj=2\r\n[b]\r\nx=3\r\n";
-    QTest::newRow("replace keeps place, writer's case") << base << "w:A:K:9"
-                                                        << QByteArray("[a]\r\nK=9\r\nj=2\r\n\r\n[b]\r\nx=3\r\n\r\n");
-    QTest::newRow("new key at section end") << base << "w:a:new:v"
-                                            << QByteArray("[a]\r\nk=1\r\nj=2\r\nnew=v\r\n\r\n[b]\r\nx=3\r\n\r\n");
+    QTest::newRow("replace keeps place, writer's case")
+        << base << "w:A:K:9" << QByteArray("[a]\r\nK=9\r\nj=2\r\n\r\n[b]\r\nx=3\r\n\r\n");
+    QTest::newRow("new key at section end")
+        << base << "w:a:new:v" << QByteArray("[a]\r\nk=1\r\nj=2\r\nnew=v\r\n\r\n[b]\r\nx=3\r\n\r\n");
     QTest::newRow("new section at end") << base << "w:c:y:4"
                                         << QByteArray("[a]\r\nk=1\r\nj=2\r\n\r\n[b]\r\nx=3\r\n\r\n[c]\r\ny=4\r\n\r\n");
     QTest::newRow("delete first match") << QByteArray("[a]\r\nk=1\r\nk=2\r\n") << "d:a:K"
                                         << QByteArray("[a]\r\nk=2\r\n\r\n");
     QTest::newRow("delete missing") << base << "d:a:zz" << QByteArray("[a]\r\nk=1\r\nj=2\r\n\r\n[b]\r\nx=3\r\n\r\n");
     QTest::newRow("erase section") << base << "e:A" << QByteArray("[b]\r\nx=3\r\n\r\n");
-    QTest::newRow("line break in value stays one line") << base << "w:b:x:1\n[evil]"
-                                                        << QByteArray("[a]\r\nk=1\r\nj=2\r\n\r\n[b]\r\nx=1 [evil]\r\n\r\n");
+    QTest::newRow("line break in value stays one line")
+        << base << "w:b:x:1\n[evil]" << QByteArray("[a]\r\nk=1\r\nj=2\r\n\r\n[b]\r\nx=1 [evil]\r\n\r\n");
     QTest::newRow("stray line kept") << QByteArray("[z]\r\nk=1\r\n//note\r\n") << "w:z:k:2"
                                      << QByteArray("[z]\r\nk=2\r\n//note\r\n\r\n");
 }
@@ -195,15 +195,17 @@ void TestMemIniFile::repeatedKeyChangedAndSaved()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("ScummVMRavolt.ini");
-    writeFile(path, ";This is where the extra settings for games are stored\r\n;\r\n\r\n"
-                    "[atlantis]\r\nbootparamtype=FOA\r\ncompatibility=19   \r\nbootparamtype=FOA\r\n\r\n\r\n"
-                    "[zak]\r\nlongname=Zak\r\n");
+    writeFile(path,
+        ";This is where the extra settings for games are stored\r\n;\r\n\r\n"
+        "[atlantis]\r\nbootparamtype=FOA\r\ncompatibility=19   \r\nbootparamtype=FOA\r\n\r\n\r\n"
+        "[zak]\r\nlongname=Zak\r\n");
     TMemIniFile doc(path);
     doc.writeString("atlantis", "bootparamtype", "MI1");
     doc.writeInteger("zak", "compatibility", 18);
     doc.save();
-    QCOMPARE(readFile(path), QByteArray("[atlantis]\r\nbootparamtype=MI1\r\ncompatibility=19\r\nbootparamtype=FOA\r\n\r\n"
-                                        "[zak]\r\nlongname=Zak\r\ncompatibility=18\r\n\r\n"));
+    QCOMPARE(readFile(path),
+        QByteArray("[atlantis]\r\nbootparamtype=MI1\r\ncompatibility=19\r\nbootparamtype=FOA\r\n\r\n"
+                   "[zak]\r\nlongname=Zak\r\ncompatibility=18\r\n\r\n"));
     QCOMPARE(TMemIniFile(path).readString("atlantis", "bootparamtype", ""), QByteArray("MI1"));
 }
 
@@ -220,7 +222,7 @@ void TestMemIniFile::bytesSurviveRoundTrip()
     doc.writeString("s\xE9", "k\xC3\xA4", all);
     doc.save();
     const TMemIniFile back(path);
-    QCOMPARE(back.sectionNames(), QByteArrayList{"s\xE9"});
+    QCOMPARE(back.sectionNames(), QByteArrayList { "s\xE9" });
     QCOMPARE(back.readString("S\xE9", "K\xC3\xA4", ""), all);
 }
 

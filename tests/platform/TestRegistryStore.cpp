@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 const QString Key = QStringLiteral("Software\\Ravolt\\ScummVM");
 }
 

@@ -1,7 +1,7 @@
-#include "settings/Preferences.h"
 #include "platform/Paths.h"
 #include "platform/RegistryStore.h"
 #include "platform/SettingsRegistryStore.h"
+#include "settings/Preferences.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,8 +113,8 @@ void TestPreferences::ensureKeys()
 {
     Preferences::ensureKeys();
     QCOMPARE(m_store->readString(RegistryRoot::CurrentUser, Preferences::KeyPath, QString()), QStringLiteral("0"));
-    QCOMPARE(m_store->readString(RegistryRoot::CurrentUser, Preferences::FiltersKeyPath, QString()),
-             QStringLiteral("0"));
+    QCOMPARE(
+        m_store->readString(RegistryRoot::CurrentUser, Preferences::FiltersKeyPath, QString()), QStringLiteral("0"));
     // A value of the wrong kind counts as missing.
     Preferences::write(Preferences::font, QStringLiteral("Tahoma"));
     m_store->writeString(RegistryRoot::CurrentUser, Preferences::KeyPath, "closeonrun", "yes");

@@ -1,8 +1,8 @@
 #include "app/gui/ReadmeCommands.h"
 
 #include "app/LauncherReadme.h"
-#include "app/widgets/MessageBoxes.h"
 #include "app/gui/TReadMeFrm.h"
+#include "app/widgets/MessageBoxes.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 

@@ -1,17 +1,18 @@
 #include "app/gui/Startup.h"
 
-#include "settings/Preferences.h"
-#include "app/widgets/BalloonHint.h"
 #include "app/gui/TMainfrm.h"
 #include "app/gui/TReadMeFrm.h"
 #include "app/gui/TSplashScreen.h"
+#include "app/widgets/BalloonHint.h"
 #include "app/widgets/TrayIcon.h"
+#include "settings/Preferences.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
 
-namespace Startup {
+namespace Startup
+{
 
 Windows::Windows() = default;
 Windows::~Windows() = default;

@@ -9,11 +9,11 @@
 class TMainfrm;
 class TReadMeFrm;
 
-namespace Startup {
+namespace Startup
+{
 
 // The windows of one run, created once and kept until the program ends.
-struct Windows
-{
+struct Windows {
     Windows();
     ~Windows();
     Windows(Windows &&) noexcept;

@@ -3,18 +3,18 @@
 #include "app/widgets/BalloonHint.h"
 #include "app/widgets/ClickLabel.h"
 #include "app/widgets/ImageListBox.h"
+#include "app/widgets/MessageBoxes.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/ToggleImage.h"
 #include "app/widgets/TrackBar.h"
 #include "app/widgets/TrayIcon.h"
-#include "settings/Preferences.h"
-#include "app/widgets/MessageBoxes.h"
-#include "platform/AppError.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameFilter.h"
 #include "launch/LaunchOptions.h"
+#include "platform/AppError.h"
 #include "platform/CdDrives.h"
 #include "platform/Paths.h"
+#include "settings/Preferences.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -27,7 +27,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
+namespace
+{
 
 ImageListBox *imageBox(QWidget *parent, QRect geometry, const QString &hint)
 {
@@ -64,7 +65,7 @@ TMainfrm::TMainfrm(RunMode mode, QWidget *parent)
 {
     setObjectName(QStringLiteral("Mainfrm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(685, 246);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(11);
@@ -105,51 +106,52 @@ void TMainfrm::createControls()
     editboxpath = new QLineEdit(this);
     editboxpath->setGeometry(352, 24, 217, 21);
 
-    lblgraphicsfilter = addLabel(QStringLiteral("Graphics Filter"), 8, 56,
-                                 QStringLiteral("Clear the selected Graphics Filter"));
-    comboboxgraphics = imageBox(this, {8, 72, 210, 22}, QStringLiteral("Select a Graphics Filter"));
+    lblgraphicsfilter
+        = addLabel(QStringLiteral("Graphics Filter"), 8, 56, QStringLiteral("Clear the selected Graphics Filter"));
+    comboboxgraphics = imageBox(this, { 8, 72, 210, 22 }, QStringLiteral("Select a Graphics Filter"));
     comboboxgraphics->setItems(LaunchOptions::itemTexts(LaunchOptions::graphicsFilters()));
 
     lblsound = addLabel(QStringLiteral("Sound Mode"), 8, 104, QStringLiteral("Clear the selected Sound Mode"));
-    comboboxsound = imageBox(this, {8, 120, 210, 22},
-                             QStringLiteral("Select a Sound Mode. If none is selected then the appropriate sound "
-                                            "mode is automatically selected by ScummVM"));
+    comboboxsound = imageBox(this, { 8, 120, 210, 22 },
+        QStringLiteral("Select a Sound Mode. If none is selected then the appropriate sound "
+                       "mode is automatically selected by ScummVM"));
     comboboxsound->setItems(LaunchOptions::itemTexts(LaunchOptions::soundModes()));
 
     lbllanguage = addLabel(QStringLiteral("Language"), 8, 152, QStringLiteral("Clear the selected language"));
-    comboboxlanguage = imageBox(this, {8, 168, 210, 22},
-                                QStringLiteral("Select a language. This option is only available for certain games"));
+    comboboxlanguage = imageBox(this, { 8, 168, 210, 22 },
+        QStringLiteral("Select a language. This option is only available for certain games"));
     comboboxlanguage->setItems(LaunchOptions::itemTexts(LaunchOptions::initialLanguages()));
 
     lblcddrive = addLabel(QStringLiteral("Cd Drive"), 8, 200, QStringLiteral("Clear the selected Cd Drive"));
-    comboboxcddrive = imageBox(this, {8, 216, 66, 22}, QStringLiteral("Select a drive to play cd-audio from"));
+    comboboxcddrive = imageBox(this, { 8, 216, 66, 22 }, QStringLiteral("Select a drive to play cd-audio from"));
     lblJoystick = addLabel(QStringLiteral("Joystick"), 79, 200, QStringLiteral("Disable Joystick control"));
-    comboboxJoystick = imageBox(
-        this, {79, 216, 66, 22},
+    comboboxJoystick = imageBox(this, { 79, 216, 66, 22 },
         QStringLiteral("Select Joystick to use. If none are selected then joystick control is disabled"));
     comboboxJoystick->setItems(LaunchOptions::itemTexts(LaunchOptions::joysticks()));
     lblPlatform = addLabel(QStringLiteral("Platform"), 152, 200, QStringLiteral("Clear the selected Platform"));
-    comboboxPlatform = imageBox(this, {151, 216, 66, 22}, QStringLiteral("Select a platform. Pc is the default"));
+    comboboxPlatform = imageBox(this, { 151, 216, 66, 22 }, QStringLiteral("Select a platform. Pc is the default"));
     comboboxPlatform->setItems(LaunchOptions::itemTexts(LaunchOptions::platforms()));
 
     lblmusicvolume = addLabel(QStringLiteral("Music Volume"), 256, 56,
-                              QStringLiteral("Set the Music Volume back to the default setting (192)"));
-    trackbarMusicVolume = trackBar(this, 248, 70, 0, 255, 192, QStringLiteral("Set the Music Volume 0-255 (Default 192)"));
-    lblsfxvolume = addLabel(QStringLiteral("Sfx Volume"), 256, 104,
-                            QStringLiteral("Set the Sfx Volume back to the default setting (192)"));
+        QStringLiteral("Set the Music Volume back to the default setting (192)"));
+    trackbarMusicVolume
+        = trackBar(this, 248, 70, 0, 255, 192, QStringLiteral("Set the Music Volume 0-255 (Default 192)"));
+    lblsfxvolume = addLabel(
+        QStringLiteral("Sfx Volume"), 256, 104, QStringLiteral("Set the Sfx Volume back to the default setting (192)"));
     trackbarSfxVolume = trackBar(this, 248, 118, 0, 255, 192, QStringLiteral("Set the Sfx Volume 0-255 (Default 192)"));
     lblSpeechVolume = addLabel(QStringLiteral("Speech Volume"), 256, 152,
-                               QStringLiteral("Set the Speech Volume back to the default setting (192)"));
-    trackbarSpeechVolume =
-        trackBar(this, 248, 166, 0, 255, 192, QStringLiteral("Set the Speech Volume 0-255 (Default 192)"));
+        QStringLiteral("Set the Speech Volume back to the default setting (192)"));
+    trackbarSpeechVolume
+        = trackBar(this, 248, 166, 0, 255, 192, QStringLiteral("Set the Speech Volume 0-255 (Default 192)"));
     lblmusictempo = addLabel(QStringLiteral("Music Tempo"), 352, 56,
-                             QStringLiteral("Set the Music Tempo back to the default setting (100)"));
-    trackbarMusicTempo = trackBar(this, 344, 70, 50, 200, 100, QStringLiteral("Set the Music Tempo 50-200 (Default 100)"));
-    lbltalkspeed = addLabel(QStringLiteral("Talk Speed"), 352, 104,
-                            QStringLiteral("Set the Talk Speed back to the default setting (60)"));
+        QStringLiteral("Set the Music Tempo back to the default setting (100)"));
+    trackbarMusicTempo
+        = trackBar(this, 344, 70, 50, 200, 100, QStringLiteral("Set the Music Tempo 50-200 (Default 100)"));
+    lbltalkspeed = addLabel(
+        QStringLiteral("Talk Speed"), 352, 104, QStringLiteral("Set the Talk Speed back to the default setting (60)"));
     trackbarTalkSpeed = trackBar(this, 344, 118, 0, 100, 60, QStringLiteral("Set the Talk Speed 0-100 (Default 60)"));
-    lbldebug = addLabel(QStringLiteral("Debug Level"), 352, 152,
-                        QStringLiteral("Set the Debug Level back to the default setting (0)"));
+    lbldebug = addLabel(
+        QStringLiteral("Debug Level"), 352, 152, QStringLiteral("Set the Debug Level back to the default setting (0)"));
     trackbarDebugLevel = trackBar(this, 344, 166, 0, 10, 0, QStringLiteral("Set the Debug Level 0-10 (Default 0)"));
 
     lblBootParam = addLabel(QStringLiteral("Boot Param"), 448, 56, QStringLiteral("Clear the selected Boot Parameter"));
@@ -173,13 +175,11 @@ void TMainfrm::createControls()
     comboboxOther->view()->setMinimumWidth(85);
 
     lblloadgame = addLabel(QStringLiteral("Load Game"), 448, 152, QStringLiteral("Clear the selected saved game"));
-    comboboxLoadGame = imageBox(
-        this, {448, 168, 66, 22},
+    comboboxLoadGame = imageBox(this, { 448, 168, 66, 22 },
         QStringLiteral("Select a saved game to load. If no saved games are available then this is disabled"));
     comboboxLoadGame->setDropDownWidth(205);
 
-    struct ToggleSpec
-    {
+    struct ToggleSpec {
         ToggleImage **image;
         ClickLabel **label;
         int left, top;
@@ -188,17 +188,18 @@ void TMainfrm::createControls()
         bool initial;
     };
     const ToggleSpec toggles[] = {
-        {&imgFullscreen, &lblfullscreen, 256, 200, "Fullscreen",
-         "Enable/Disable fullscreen display in ScummVM. Alt + Enter switches between fullscreen/windowed ingame",
-         false},
-        {&imgAspectRatio, &lblaspectratio, 256, 224, "Aspect Ratio", "Enable/Disable Aspect Ratio Correction", true},
-        {&imgSubtitles, &lblsubtitles, 352, 200, "Subtitles", "Enable/Disable Subtitles in talkie games", true},
-        {&imgDumpScripts, &lbldumpscripts, 352, 224, "Dump Scripts",
-         "Dumps the game's scripts to a folder called dumps in the folder where ScummVM is located", false},
-        {&imgWriteIni, &lblwriteini, 448, 200, "Save Settings", "Save the settings when run is clicked", false},
-        {&imgCloseOnRun, &lblcloseonrun, 448, 224, "Close On Run",
-         "If enabled then ScummVM Ravolt closes and launches ScummVM with the specified settings when run is clicked",
-         false},
+        { &imgFullscreen, &lblfullscreen, 256, 200, "Fullscreen",
+            "Enable/Disable fullscreen display in ScummVM. Alt + Enter switches between fullscreen/windowed ingame",
+            false },
+        { &imgAspectRatio, &lblaspectratio, 256, 224, "Aspect Ratio", "Enable/Disable Aspect Ratio Correction", true },
+        { &imgSubtitles, &lblsubtitles, 352, 200, "Subtitles", "Enable/Disable Subtitles in talkie games", true },
+        { &imgDumpScripts, &lbldumpscripts, 352, 224, "Dump Scripts",
+            "Dumps the game's scripts to a folder called dumps in the folder where ScummVM is located", false },
+        { &imgWriteIni, &lblwriteini, 448, 200, "Save Settings", "Save the settings when run is clicked", false },
+        { &imgCloseOnRun, &lblcloseonrun, 448, 224, "Close On Run",
+            "If enabled then ScummVM Ravolt closes and launches ScummVM with the specified settings when run is "
+            "clicked",
+            false },
     };
     for (const ToggleSpec &t : toggles) {
         *t.image = new ToggleImage(this);
@@ -207,13 +208,13 @@ void TMainfrm::createControls()
         *t.label = addLabel(QString::fromLatin1(t.caption), t.left + 16, t.top, QString::fromLatin1(t.hint));
     }
 
-    btnbrowse = button(this, 22, QStringLiteral("Browse"),
-                       QStringLiteral("Browse for the folder with the game's datafiles in"));
+    btnbrowse = button(
+        this, 22, QStringLiteral("Browse"), QStringLiteral("Browse for the folder with the game's datafiles in"));
     btnUpdate = button(this, 70, QStringLiteral("Update"),
-                       QStringLiteral("Automatically download and unpack a version of ScummVM to the current folder"));
+        QStringLiteral("Automatically download and unpack a version of ScummVM to the current folder"));
     btnclear = button(this, 118, QStringLiteral("Clear All"), QStringLiteral("Clear the selected game's settings"));
     btnShortcut = button(this, 166, QStringLiteral("Create Shortcut"),
-                         QStringLiteral("Create a desktop shortcut to the game with the selected settings"));
+        QStringLiteral("Create a desktop shortcut to the game with the selected settings"));
     btnrun = button(this, 214, QStringLiteral("Run"), QStringLiteral("Run the game"));
 }
 
@@ -252,8 +253,8 @@ void TMainfrm::createMenus()
 
     // Commands whose windows and downloads are not part of this build yet
     // stay visible but cannot be chosen.
-    for (QAction *a : {MenuCheckForUpdate, MenuUpdateGlyphs, MenuOptions, MenuGameManager, MenuAdditionalTools,
-                       MenuScheduleUpdates, MenuDailyBuild, MenuStableBuild})
+    for (QAction *a : { MenuCheckForUpdate, MenuUpdateGlyphs, MenuOptions, MenuGameManager, MenuAdditionalTools,
+             MenuScheduleUpdates, MenuDailyBuild, MenuStableBuild })
         a->setEnabled(false);
 
     PopupMenu4 = new QMenu(this);
@@ -327,8 +328,7 @@ void TMainfrm::connectControls()
     });
 }
 
-template<typename F>
-void TMainfrm::guarded(F &&work)
+template <typename F> void TMainfrm::guarded(F &&work)
 {
     // A failure no handler catches is shown in the standard error box and
     // ends that handler, never the program.
@@ -362,7 +362,8 @@ void TMainfrm::FormCreate()
     Preferences::ensureKeys();
 
     if (Catalogue::EnsureCatalogueFile() == Catalogue::EnsureResult::Failed) {
-        MessageBoxes::plain(this, QString(Catalogue::CreateFailedMessage).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        MessageBoxes::plain(
+            this, QString(Catalogue::CreateFailedMessage).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         requestEnd();
     }
 
@@ -370,7 +371,8 @@ void TMainfrm::FormCreate()
 
     imgWriteIni->setState(Preferences::controlState(Preferences::alwayswriteini, imgWriteIni->state()));
     imgCloseOnRun->setState(Preferences::controlState(Preferences::closeonrun, imgCloseOnRun->state()));
-    if (const std::optional<int> glyphs = Preferences::read(Preferences::glyphversion); glyphs && *glyphs < AppVersion::Number)
+    if (const std::optional<int> glyphs = Preferences::read(Preferences::glyphversion);
+        glyphs && *glyphs < AppVersion::Number)
         QFile::remove(Paths::launcherFile(QStringLiteral("Glyphs.htm")));
 
     comboboxBootParam->setCompleter(nullptr);
@@ -379,8 +381,8 @@ void TMainfrm::FormCreate()
     setWindowTitle(AppVersion::caption());
     trayIcon->setHint(AppVersion::caption());
 
-    for (TrackBar *bar : {trackbarSpeechVolume, trackbarMusicVolume, trackbarSfxVolume, trackbarMusicTempo,
-                          trackbarTalkSpeed, trackbarDebugLevel})
+    for (TrackBar *bar : { trackbarSpeechVolume, trackbarMusicVolume, trackbarSfxVolume, trackbarMusicTempo,
+             trackbarTalkSpeed, trackbarDebugLevel })
         bar->clipInset(2);
 
     m_cdDrives = CdDrives::list();

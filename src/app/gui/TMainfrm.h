@@ -158,13 +158,11 @@ private:
     void createMenus();
     void connectControls();
     void requestEnd();
-    template<typename F>
-    void guarded(F &&work);
+    template <typename F> void guarded(F &&work);
     std::function<void()> handler(void (TMainfrm::*member)());
     ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
     // Runs a modal window with the tray menu taken away meanwhile.
-    template<typename F>
-    void withoutTrayMenu(F &&showModal);
+    template <typename F> void withoutTrayMenu(F &&showModal);
 
     RunMode m_mode;
     bool m_endRequested = false;

@@ -1,10 +1,9 @@
 // The main window's game choice, Run and Create Shortcut.
 #include "app/gui/TMainfrm.h"
 
-#include "settings/Preferences.h"
-#include "app/widgets/ProgramIconFile.h"
 #include "app/widgets/ImageListBox.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/ProgramIconFile.h"
 #include "app/widgets/ToggleImage.h"
 #include "app/widgets/TrackBar.h"
 #include "catalogue/CatalogueEntry.h"
@@ -16,6 +15,7 @@
 #include "launch/RunGame.h"
 #include "launch/Shortcut.h"
 #include "platform/AppError.h"
+#include "settings/Preferences.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -64,9 +64,9 @@ void TMainfrm::showLaunchSettings(const TLaunchSettings &s)
     comboboxJoystick->setCurrentIndex(TLaunchSettings::indexIn(s.Joystick, comboboxJoystick->count()));
     comboboxcddrive->setCurrentIndex(TLaunchSettings::indexIn(s.CdDrive, comboboxcddrive->count()));
     for (auto [bar, value] :
-        {std::pair {trackbarMusicVolume, s.MusicVolume}, std::pair {trackbarSfxVolume, s.SfxVolume},
-            std::pair {trackbarSpeechVolume, s.SpeechVolume}, std::pair {trackbarMusicTempo, s.MusicTempo},
-            std::pair {trackbarTalkSpeed, s.TalkSpeed}, std::pair {trackbarDebugLevel, s.DebugLevel}}) {
+        { std::pair { trackbarMusicVolume, s.MusicVolume }, std::pair { trackbarSfxVolume, s.SfxVolume },
+            std::pair { trackbarSpeechVolume, s.SpeechVolume }, std::pair { trackbarMusicTempo, s.MusicTempo },
+            std::pair { trackbarTalkSpeed, s.TalkSpeed }, std::pair { trackbarDebugLevel, s.DebugLevel } }) {
         const QSignalBlocker block(bar);
         bar->setValue(value);
     }

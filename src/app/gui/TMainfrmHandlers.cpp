@@ -1,12 +1,11 @@
 // The main window's handlers for labels, toggles, buttons and menus.
 #include "app/gui/TMainfrm.h"
 
-#include "settings/Preferences.h"
+#include "app/gui/ReadmeCommands.h"
+#include "app/gui/TReadMeFrm.h"
 #include "app/widgets/ClickLabel.h"
 #include "app/widgets/FolderBrowser.h"
 #include "app/widgets/ImageListBox.h"
-#include "app/gui/ReadmeCommands.h"
-#include "app/gui/TReadMeFrm.h"
 #include "app/widgets/ToggleImage.h"
 #include "app/widgets/TrackBar.h"
 #include "app/widgets/TrayIcon.h"
@@ -14,9 +13,10 @@
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
 #include "launch/BootParams.h"
-#include "settings/ScummVMIni.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Paths.h"
+#include "settings/Preferences.h"
+#include "settings/ScummVMIni.h"
 
 #include <QAbstractItemView>
 #include <QAction>

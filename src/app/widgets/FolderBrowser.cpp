@@ -2,9 +2,11 @@
 
 #include <QFileDialog>
 
-namespace FolderBrowser {
+namespace FolderBrowser
+{
 
-namespace {
+namespace
+{
 Handler g_handler;
 }
 

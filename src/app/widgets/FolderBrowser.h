@@ -7,7 +7,8 @@
 class QWidget;
 
 // The system's folder browser, with a seam so tests can answer it.
-namespace FolderBrowser {
+namespace FolderBrowser
+{
 
 // (title, start folder) -> chosen folder, empty when cancelled.
 using Handler = std::function<QString(const QString &title, const QString &start)>;

@@ -1,7 +1,7 @@
 #include "app/widgets/ImageListBox.h"
 
-#include "catalogue/ListItemText.h"
 #include "app/widgets/ImageItemDelegate.h"
+#include "catalogue/ListItemText.h"
 
 #include <QListView>
 #include <QScreen>

@@ -4,15 +4,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace MessageBoxes {
+namespace MessageBoxes
+{
 
-namespace {
+namespace
+{
 Handler g_handler;
 
 int show(QWidget *parent, Kind kind, const QString &text, const QStringList &captions = {})
 {
     if (g_handler)
-        return g_handler(Shown{kind, text, captions});
+        return g_handler(Shown { kind, text, captions });
 
     QMessageBox box(parent);
     box.setText(text);
@@ -29,8 +31,8 @@ int show(QWidget *parent, Kind kind, const QString &text, const QStringList &cap
         box.setWindowTitle(applicationTitle());
         break;
     case Kind::Confirmation:
-        return ask(parent, kind, text, {QMessageBox::Ok, QMessageBox::Cancel}, captions,
-                   [](QMessageBox::StandardButton b) { return b == QMessageBox::Ok ? 1 : 2; });
+        return ask(parent, kind, text, { QMessageBox::Ok, QMessageBox::Cancel }, captions,
+            [](QMessageBox::StandardButton b) { return b == QMessageBox::Ok ? 1 : 2; });
     }
     box.exec();
     return 1;
@@ -38,7 +40,7 @@ int show(QWidget *parent, Kind kind, const QString &text, const QStringList &cap
 } // namespace
 
 int ask(QWidget *parent, Kind kind, const QString &text, const QList<QMessageBox::StandardButton> &buttons,
-        const QStringList &captions, const std::function<int(QMessageBox::StandardButton)> &result)
+    const QStringList &captions, const std::function<int(QMessageBox::StandardButton)> &result)
 {
     QMessageBox box(parent);
     box.setText(text);
@@ -58,7 +60,7 @@ int ask(QWidget *parent, Kind kind, const QString &text, const QList<QMessageBox
         shownCaptions.append(b->text());
     }
     if (g_handler)
-        return g_handler(Shown{kind, text, shownCaptions});
+        return g_handler(Shown { kind, text, shownCaptions });
     if (cancel)
         box.setEscapeButton(cancel);
     box.exec();

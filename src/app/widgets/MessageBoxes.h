@@ -12,17 +12,17 @@ class QWidget;
 
 // Every message box of the launcher goes through here, so that tests can
 // read what was shown and give the answer a person would.
-namespace MessageBoxes {
+namespace MessageBoxes
+{
 
 enum class Kind {
     Information, // input checks: information icon, application title
-    Plain,       // a plain box with the application title
-    Error,       // the application's standard error box
+    Plain, // a plain box with the application title
+    Error, // the application's standard error box
     Confirmation // question icon, title "Confirm"
 };
 
-struct Shown
-{
+struct Shown {
     Kind kind;
     QString text;
     QStringList buttonCaptions;
@@ -50,6 +50,6 @@ int confirm(QWidget *parent, const QString &text, const QStringList &captions);
 // counts as Cancel. A test handler gets the captions the buttons show and
 // returns the result directly.
 int ask(QWidget *parent, Kind kind, const QString &text, const QList<QMessageBox::StandardButton> &buttons,
-        const QStringList &captions, const std::function<int(QMessageBox::StandardButton)> &result);
+    const QStringList &captions, const std::function<int(QMessageBox::StandardButton)> &result);
 
 } // namespace MessageBoxes

@@ -1,7 +1,7 @@
 #include "app/widgets/Pictures.h"
 
-#include "app/widgets/ProgramIconFile.h"
 #include "app/widgets/PixelArt.h"
+#include "app/widgets/ProgramIconFile.h"
 #include "app/widgets/SecondImageParts.h"
 
 #include <QLinearGradient>

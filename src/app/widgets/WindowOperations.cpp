@@ -13,7 +13,8 @@ void SetWindowControlsEnabled(QWidget *window, bool enabled)
     window->setEnabled(enabled);
 }
 
-namespace {
+namespace
+{
 
 int resultOf(QMessageBox::StandardButton button)
 {
@@ -38,18 +39,16 @@ int resultOf(QMessageBox::StandardButton button)
 } // namespace
 
 int ConfirmWithButtonCaptions(QWidget *parent, const QString &message, MessageBoxes::Kind kind,
-                              QMessageBox::StandardButtons buttons, const QStringList &captions)
+    QMessageBox::StandardButtons buttons, const QStringList &captions)
 {
     // The buttons in the order the dialog shows them.
-    static const QMessageBox::StandardButton order[] = {QMessageBox::Yes,   QMessageBox::No,    QMessageBox::Ok,
-                                                        QMessageBox::Cancel, QMessageBox::Abort, QMessageBox::Retry,
-                                                        QMessageBox::Ignore};
+    static const QMessageBox::StandardButton order[] = { QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok,
+        QMessageBox::Cancel, QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore };
     QList<QMessageBox::StandardButton> present;
     for (QMessageBox::StandardButton b : order) {
         if (buttons.testFlag(b))
             present.append(b);
     }
-    return MessageBoxes::ask(parent, kind, message, present, captions, [](QMessageBox::StandardButton b) {
-        return resultOf(b);
-    });
+    return MessageBoxes::ask(
+        parent, kind, message, present, captions, [](QMessageBox::StandardButton b) { return resultOf(b); });
 }

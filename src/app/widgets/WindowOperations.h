@@ -17,4 +17,4 @@ void SetWindowControlsEnabled(QWidget *window, bool enabled);
 // 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No; closing the dialog
 // without a button gives Cancel's 2.
 int ConfirmWithButtonCaptions(QWidget *parent, const QString &message, MessageBoxes::Kind kind,
-                              QMessageBox::StandardButtons buttons, const QStringList &captions);
+    QMessageBox::StandardButtons buttons, const QStringList &captions);

@@ -6,9 +6,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-namespace Paths {
+namespace Paths
+{
 
-namespace {
+namespace
+{
 QString g_launcherFolder;
 QString g_desktopFolder;
 
@@ -76,7 +78,7 @@ QString desktopFolder()
         return g_desktopFolder;
     // xdg-user-dir knows a desktop folder the user renamed or moved.
     QProcess p;
-    p.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("DESKTOP")});
+    p.start(QStringLiteral("xdg-user-dir"), { QStringLiteral("DESKTOP") });
     if (p.waitForFinished(2000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
         const QString dir = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
         if (!dir.isEmpty() && dir != QDir::homePath())

@@ -1,6 +1,7 @@
 #include "platform/SystemInfo.h"
 
-namespace SystemInfo {
+namespace SystemInfo
+{
 
 bool isNtFamily()
 {

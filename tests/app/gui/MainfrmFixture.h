@@ -1,17 +1,17 @@
 #pragma once
 
-#include "settings/Preferences.h"
+#include "app/gui/TMainfrm.h"
 #include "app/widgets/FolderBrowser.h"
 #include "app/widgets/ImageListBox.h"
 #include "app/widgets/MessageBoxes.h"
-#include "app/gui/TMainfrm.h"
 #include "catalogue/GameItem.h"
 #include "common/StandInProgram.h"
 #include "common/TestSupport.h"
-#include "settings/ScummVMIni.h"
 #include "platform/Paths.h"
 #include "platform/RegistryStore.h"
 #include "platform/SettingsRegistryStore.h"
+#include "settings/Preferences.h"
+#include "settings/ScummVMIni.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -17,12 +17,12 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 // One reset label: what puts its control off its default, and whether
 // the control is back at it.
-struct ResetCase
-{
+struct ResetCase {
     const char *name;
     ClickLabel *TMainfrm::*label;
     std::function<void(TMainfrm &)> disturb;
@@ -32,67 +32,67 @@ struct ResetCase
 void pick(ImageListBox *box, int index)
 {
     if (box->count() <= index)
-        box->setItems({"<IMG src=\"idx:0\" align=\"middle\"> a", "<IMG src=\"idx:0\" align=\"middle\"> b"});
+        box->setItems({ "<IMG src=\"idx:0\" align=\"middle\"> a", "<IMG src=\"idx:0\" align=\"middle\"> b" });
     box->setCurrentIndex(index);
 }
 
 const QList<ResetCase> &resetCases()
 {
     static const QList<ResetCase> cases {
-        {"Path", &TMainfrm::lblpath, [](TMainfrm &w) { w.editboxpath->setText("/games/sky/"); },
-            [](TMainfrm &w) { return w.editboxpath->text().isEmpty(); }},
-        {"Graphics Filter selects nothing", &TMainfrm::lblgraphicsfilter,
+        { "Path", &TMainfrm::lblpath, [](TMainfrm &w) { w.editboxpath->setText("/games/sky/"); },
+            [](TMainfrm &w) { return w.editboxpath->text().isEmpty(); } },
+        { "Graphics Filter selects nothing", &TMainfrm::lblgraphicsfilter,
             [](TMainfrm &w) { pick(w.comboboxgraphics, 1); },
-            [](TMainfrm &w) { return w.comboboxgraphics->currentIndex() == -1; }},
-        {"Sound Mode selects Automatic", &TMainfrm::lblsound, [](TMainfrm &w) { pick(w.comboboxsound, 3); },
+            [](TMainfrm &w) { return w.comboboxgraphics->currentIndex() == -1; } },
+        { "Sound Mode selects Automatic", &TMainfrm::lblsound, [](TMainfrm &w) { pick(w.comboboxsound, 3); },
             [](TMainfrm &w) {
                 return w.comboboxsound->currentIndex() == 0 && w.comboboxsound->visibleText(0) == "Automatic";
-            }},
-        {"Language", &TMainfrm::lbllanguage, [](TMainfrm &w) { pick(w.comboboxlanguage, 1); },
-            [](TMainfrm &w) { return w.comboboxlanguage->currentIndex() == -1; }},
-        {"Cd Drive", &TMainfrm::lblcddrive, [](TMainfrm &w) { pick(w.comboboxcddrive, 1); },
-            [](TMainfrm &w) { return w.comboboxcddrive->currentIndex() == -1; }},
-        {"Joystick", &TMainfrm::lblJoystick, [](TMainfrm &w) { pick(w.comboboxJoystick, 1); },
-            [](TMainfrm &w) { return w.comboboxJoystick->currentIndex() == -1; }},
-        {"Platform", &TMainfrm::lblPlatform, [](TMainfrm &w) { pick(w.comboboxPlatform, 1); },
-            [](TMainfrm &w) { return w.comboboxPlatform->currentIndex() == -1; }},
-        {"Music Volume", &TMainfrm::lblmusicvolume, [](TMainfrm &w) { w.trackbarMusicVolume->setValue(7); },
-            [](TMainfrm &w) { return w.trackbarMusicVolume->value() == 192; }},
-        {"Sfx Volume", &TMainfrm::lblsfxvolume, [](TMainfrm &w) { w.trackbarSfxVolume->setValue(7); },
-            [](TMainfrm &w) { return w.trackbarSfxVolume->value() == 192; }},
-        {"Speech Volume", &TMainfrm::lblSpeechVolume, [](TMainfrm &w) { w.trackbarSpeechVolume->setValue(7); },
-            [](TMainfrm &w) { return w.trackbarSpeechVolume->value() == 192; }},
-        {"Music Tempo", &TMainfrm::lblmusictempo, [](TMainfrm &w) { w.trackbarMusicTempo->setValue(57); },
-            [](TMainfrm &w) { return w.trackbarMusicTempo->value() == 100; }},
-        {"Talk Speed", &TMainfrm::lbltalkspeed, [](TMainfrm &w) { w.trackbarTalkSpeed->setValue(7); },
-            [](TMainfrm &w) { return w.trackbarTalkSpeed->value() == 60; }},
-        {"Debug Level", &TMainfrm::lbldebug, [](TMainfrm &w) { w.trackbarDebugLevel->setValue(7); },
-            [](TMainfrm &w) { return w.trackbarDebugLevel->value() == 0; }},
-        {"Boot Param", &TMainfrm::lblBootParam,
+            } },
+        { "Language", &TMainfrm::lbllanguage, [](TMainfrm &w) { pick(w.comboboxlanguage, 1); },
+            [](TMainfrm &w) { return w.comboboxlanguage->currentIndex() == -1; } },
+        { "Cd Drive", &TMainfrm::lblcddrive, [](TMainfrm &w) { pick(w.comboboxcddrive, 1); },
+            [](TMainfrm &w) { return w.comboboxcddrive->currentIndex() == -1; } },
+        { "Joystick", &TMainfrm::lblJoystick, [](TMainfrm &w) { pick(w.comboboxJoystick, 1); },
+            [](TMainfrm &w) { return w.comboboxJoystick->currentIndex() == -1; } },
+        { "Platform", &TMainfrm::lblPlatform, [](TMainfrm &w) { pick(w.comboboxPlatform, 1); },
+            [](TMainfrm &w) { return w.comboboxPlatform->currentIndex() == -1; } },
+        { "Music Volume", &TMainfrm::lblmusicvolume, [](TMainfrm &w) { w.trackbarMusicVolume->setValue(7); },
+            [](TMainfrm &w) { return w.trackbarMusicVolume->value() == 192; } },
+        { "Sfx Volume", &TMainfrm::lblsfxvolume, [](TMainfrm &w) { w.trackbarSfxVolume->setValue(7); },
+            [](TMainfrm &w) { return w.trackbarSfxVolume->value() == 192; } },
+        { "Speech Volume", &TMainfrm::lblSpeechVolume, [](TMainfrm &w) { w.trackbarSpeechVolume->setValue(7); },
+            [](TMainfrm &w) { return w.trackbarSpeechVolume->value() == 192; } },
+        { "Music Tempo", &TMainfrm::lblmusictempo, [](TMainfrm &w) { w.trackbarMusicTempo->setValue(57); },
+            [](TMainfrm &w) { return w.trackbarMusicTempo->value() == 100; } },
+        { "Talk Speed", &TMainfrm::lbltalkspeed, [](TMainfrm &w) { w.trackbarTalkSpeed->setValue(7); },
+            [](TMainfrm &w) { return w.trackbarTalkSpeed->value() == 60; } },
+        { "Debug Level", &TMainfrm::lbldebug, [](TMainfrm &w) { w.trackbarDebugLevel->setValue(7); },
+            [](TMainfrm &w) { return w.trackbarDebugLevel->value() == 0; } },
+        { "Boot Param", &TMainfrm::lblBootParam,
             [](TMainfrm &w) {
-                w.comboboxBootParam->addItems({"1: Start", "2: End"});
+                w.comboboxBootParam->addItems({ "1: Start", "2: End" });
                 w.comboboxBootParam->setCurrentIndex(1);
             },
             [](TMainfrm &w) {
                 return w.comboboxBootParam->currentIndex() == -1 && w.comboboxBootParam->currentText().isEmpty();
-            }},
-        {"Other Options", &TMainfrm::lblOther,
+            } },
+        { "Other Options", &TMainfrm::lblOther,
             [](TMainfrm &w) {
                 w.comboboxOther->setCurrentIndex(0);
                 w.comboboxOther->setEditText("--native-mt32");
             },
             [](TMainfrm &w) {
                 return w.comboboxOther->currentIndex() == -1 && w.comboboxOther->currentText().isEmpty();
-            }},
-        {"Load Game", &TMainfrm::lblloadgame, [](TMainfrm &w) { pick(w.comboboxLoadGame, 1); },
-            [](TMainfrm &w) { return w.comboboxLoadGame->currentIndex() == -1; }},
+            } },
+        { "Load Game", &TMainfrm::lblloadgame, [](TMainfrm &w) { pick(w.comboboxLoadGame, 1); },
+            [](TMainfrm &w) { return w.comboboxLoadGame->currentIndex() == -1; } },
     };
     return cases;
 }
 
 // The six toggles in the window's order.
-const QList<ToggleImage * TMainfrm::*> toggleImages {&TMainfrm::imgFullscreen, &TMainfrm::imgAspectRatio,
-    &TMainfrm::imgSubtitles, &TMainfrm::imgDumpScripts, &TMainfrm::imgWriteIni, &TMainfrm::imgCloseOnRun};
+const QList<ToggleImage * TMainfrm::*> toggleImages { &TMainfrm::imgFullscreen, &TMainfrm::imgAspectRatio,
+    &TMainfrm::imgSubtitles, &TMainfrm::imgDumpScripts, &TMainfrm::imgWriteIni, &TMainfrm::imgCloseOnRun };
 
 QList<int> toggleStates(const TMainfrm &w)
 {
@@ -229,8 +229,8 @@ void TestMainfrmControls::toggles()
 {
     QFETCH(int, toggle);
     QFETCH(QString, preference);
-    static ClickLabel *TMainfrm::*const labels[] = {&TMainfrm::lblfullscreen, &TMainfrm::lblaspectratio,
-        &TMainfrm::lblsubtitles, &TMainfrm::lbldumpscripts, &TMainfrm::lblwriteini, &TMainfrm::lblcloseonrun};
+    static ClickLabel *TMainfrm::*const labels[] = { &TMainfrm::lblfullscreen, &TMainfrm::lblaspectratio,
+        &TMainfrm::lblsubtitles, &TMainfrm::lbldumpscripts, &TMainfrm::lblwriteini, &TMainfrm::lblcloseonrun };
     MainfrmFixture f;
     TMainfrm *w = f.createShown();
     ToggleImage *image = w->*toggleImages[toggle];
@@ -361,10 +361,10 @@ void TestMainfrmControls::confirmResults()
             box->done(0); // the test failed: do not hang
     });
 
-    const int got = ConfirmWithButtonCaptions(
-        w, "Replace the task?", MessageBoxes::Kind::Confirmation, QMessageBox::Ok | QMessageBox::Cancel, {"Yes", "No"});
+    const int got = ConfirmWithButtonCaptions(w, "Replace the task?", MessageBoxes::Kind::Confirmation,
+        QMessageBox::Ok | QMessageBox::Cancel, { "Yes", "No" });
     QVERIFY(found);
-    QCOMPARE(captions, QStringList({"Yes", "No"}));
+    QCOMPARE(captions, QStringList({ "Yes", "No" }));
     QCOMPARE(title, QString("Confirm"));
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(got, result);
@@ -428,8 +428,8 @@ void TestMainfrmControls::filterMenu()
 {
     MainfrmFixture f;
     TMainfrm *w = f.createShown();
-    const QStringList order {"All Games", "Installed Games", "SCUMM Games", "Humongous Games", "Revolution Games",
-        "Other Games", "Demos", "Full Games"};
+    const QStringList order { "All Games", "Installed Games", "SCUMM Games", "Humongous Games", "Revolution Games",
+        "Other Games", "Demos", "Full Games" };
     QStringList captions;
     for (QAction *a : w->PopupMenu4->actions())
         captions.append(a->text());
@@ -440,7 +440,7 @@ void TestMainfrmControls::filterMenu()
 
     const int all = w->comboboxgame->count();
     // Away from the table's order, each time with a game chosen.
-    for (int position : {6, 2, 0, 7}) {
+    for (int position : { 6, 2, 0, 7 }) {
         QVERIFY(w->comboboxgame->count() > 0);
         w->comboboxgame->setCurrentIndex(0);
         emit w->comboboxgame->activated(0);
@@ -491,7 +491,7 @@ void TestMainfrmControls::bootParamKeys()
     QCOMPARE(edit->text(), QString("129"));
 
     // A list item keeps its number only once the box loses the focus.
-    w->comboboxBootParam->addItems({"7: Intro", "300: Ship"});
+    w->comboboxBootParam->addItems({ "7: Intro", "300: Ship" });
     w->comboboxBootParam->setCurrentIndex(1);
     QCOMPARE(w->comboboxBootParam->currentText(), QString("300: Ship"));
     edit->setFocus();

@@ -13,15 +13,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 const QString NotFound = "ScummVM.exe not found. Make sure it is located in the same folder as this program, or "
                          "click 'Daily Build' to automatically download and unpack the latest daily build to the "
                          "current folder.";
 
 // The window's options at start, for sky in /g/.
-const QStringList DefaultArguments {"-p/g/", "-m192", "-r192", "--tempo=100", "-s192", "-gadvmame2x", "-n",
-    "--talkspeed=60", "-x-1", "--joystick=-1", "-d0", "--aspect-ratio", "-F", "sky"};
+const QStringList DefaultArguments { "-p/g/", "-m192", "-r192", "--tempo=100", "-s192", "-gadvmame2x", "-n",
+    "--talkspeed=60", "-x-1", "--joystick=-1", "-d0", "--aspect-ratio", "-F", "sky" };
 
 QStringList desktopFiles(const QString &folder)
 {
@@ -34,7 +35,7 @@ QStringList execWords(const QString &file)
     for (const QByteArray &line : TestSupport::readFile(file).split('\n')) {
         if (line.startsWith("Exec=")) {
             const std::optional<QStringList> words = DesktopEntry::parseExecValue(QString::fromUtf8(line.mid(5)));
-            return words ? *words : QStringList {"<unparsable>"};
+            return words ? *words : QStringList { "<unparsable>" };
         }
     }
     return {};
@@ -70,7 +71,7 @@ void TestMainfrmRun::inputChecks_data()
     QTest::addColumn<bool>("shortcut");
     QTest::addColumn<QString>("message");
 
-    for (bool shortcut : {false, true}) {
+    for (bool shortcut : { false, true }) {
         const char *button = shortcut ? "shortcut: " : "run: ";
         QTest::addRow("%sno game, no path", button) << false << "" << shortcut << "No game selected";
         QTest::addRow("%sno game", button) << false << "/g" << shortcut << "No game selected";
@@ -94,7 +95,7 @@ void TestMainfrmRun::inputChecks()
         QTest::mouseClick(w->lblwriteini, Qt::LeftButton);
 
     QTest::mouseClick(shortcut ? w->btnShortcut : w->btnrun, Qt::LeftButton);
-    QCOMPARE(f.boxTexts(), QStringList {message});
+    QCOMPARE(f.boxTexts(), QStringList { message });
     QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Information);
     QTest::qWait(200);
     QVERIFY(!QFile::exists(f.record()));
@@ -114,13 +115,13 @@ void TestMainfrmRun::noScummVMAnywhere()
         ProgramLocator::resetSystemFolders();
     });
 
-    for (QPushButton *TMainfrm::*button : {&TMainfrm::btnrun, &TMainfrm::btnShortcut}) {
+    for (QPushButton *TMainfrm::*button : { &TMainfrm::btnrun, &TMainfrm::btnShortcut }) {
         MainfrmFixture f;
         TMainfrm *w = f.createShown();
         QVERIFY(f.chooseGame("sky"));
         w->editboxpath->setText("/g");
         QTest::mouseClick(w->*button, Qt::LeftButton);
-        QCOMPARE(f.boxTexts(), QStringList {NotFound});
+        QCOMPARE(f.boxTexts(), QStringList { NotFound });
         QVERIFY(!QFile::exists(f.iniPath()));
         QVERIFY(desktopFiles(f.desktop()).isEmpty());
     }
@@ -293,8 +294,8 @@ void TestMainfrmRun::shortcutArguments()
     expected.replace(expected.indexOf("-F"), "-f");
     // The shortcut's own order puts the joystick before the saved game.
     expected.move(expected.indexOf("--joystick=-1"), expected.indexOf("-x-1"));
-    expected += QStringList {"--native-mt32", "--alt-intro", "sky"};
-    QCOMPARE(execWords(f.desktop() + "/" + files[0]), QStringList {Paths::launcherFile("scummvm")} + expected);
+    expected += QStringList { "--native-mt32", "--alt-intro", "sky" };
+    QCOMPARE(execWords(f.desktop() + "/" + files[0]), QStringList { Paths::launcherFile("scummvm") } + expected);
     QVERIFY(!QFile::exists(f.record())); // nothing started
     QVERIFY(w->isVisible());
 }
@@ -329,7 +330,7 @@ void TestMainfrmRun::shortcutNameNotAFile()
     QVERIFY(w->comboboxgame->visibleText(w->comboboxgame->currentIndex()).contains('/'));
     w->editboxpath->setText("/g");
     QTest::mouseClick(w->btnShortcut, Qt::LeftButton);
-    QCOMPARE(f.boxTexts(), QStringList {"Error"});
+    QCOMPARE(f.boxTexts(), QStringList { "Error" });
     QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Information);
     QDirIterator all(f.dir(), QDir::Files, QDirIterator::Subdirectories);
     while (all.hasNext())

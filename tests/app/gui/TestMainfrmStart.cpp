@@ -32,7 +32,7 @@ void TestMainfrmStart::interactiveWindows()
 {
     MainfrmFixture f;
     Startup::Windows w = Startup::createWindows(RunMode::Interactive);
-    QCOMPARE(w.creationOrder, QStringList({"Mainfrm", "ReadMeFrm"}));
+    QCOMPARE(w.creationOrder, QStringList({ "Mainfrm", "ReadMeFrm" }));
     QVERIFY(w.main && w.readme);
     QVERIFY(w.main->isVisible());
     QVERIFY(!w.readme->isVisible());
@@ -59,7 +59,7 @@ void TestMainfrmStart::rememberedToggles()
     QFETCH(int, stored);
     QFETCH(int, state);
     // Each toggle alone, so one preference cannot stand in for the other.
-    for (bool closeOnRun : {false, true}) {
+    for (bool closeOnRun : { false, true }) {
         MainfrmFixture f;
         if (stored != -1)
             Preferences::write(closeOnRun ? Preferences::closeonrun : Preferences::alwayswriteini, stored);

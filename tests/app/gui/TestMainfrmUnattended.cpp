@@ -24,7 +24,7 @@ void TestMainfrmUnattended::onlyHiddenMainWindow()
     QVERIFY(QCoreApplication::arguments().contains("-U"));
     MainfrmFixture f;
     Startup::Windows w = Startup::createWindows(RunMode::Unattended);
-    QCOMPARE(w.creationOrder, QStringList {"Mainfrm"});
+    QCOMPARE(w.creationOrder, QStringList { "Mainfrm" });
     QVERIFY(w.main);
     QVERIFY(!w.readme);
     QVERIFY(!w.main->isVisible());

@@ -1,6 +1,6 @@
-#include "settings/Preferences.h"
 #include "app/gui/TSplashScreen.h"
 #include "platform/SettingsRegistryStore.h"
+#include "settings/Preferences.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -67,7 +67,8 @@ void TestImageListBox::keepsFullTextShowsVisibleText()
 void TestImageListBox::typingFindsTheShownName()
 {
     ImageListBox box;
-    box.setItems({item(19, QStringLiteral("Indiana Jones<!--atlantis-->")), item(21, QStringLiteral("Loom<!--loom-->"))});
+    box.setItems(
+        { item(19, QStringLiteral("Indiana Jones<!--atlantis-->")), item(21, QStringLiteral("Loom<!--loom-->")) });
     QSignalSpy activated(&box, &QComboBox::activated);
     QTest::keyClicks(&box, QStringLiteral("lo"));
     QCOMPARE(box.currentIndex(), 1);

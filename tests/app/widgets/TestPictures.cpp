@@ -1,5 +1,5 @@
-#include "app/widgets/ProgramIconFile.h"
 #include "app/widgets/Pictures.h"
+#include "app/widgets/ProgramIconFile.h"
 
 #include <QImage>
 #include <QSet>
