@@ -4,12 +4,16 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+    # build
+    cmake ninja-build g++ clang libclang-rt-14-dev pkg-config ccache clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libjpeg62-turbo-dev libbenchmark-dev
-    scummvm beneath-a-steel-sky
-    xvfb xauth imagemagick fonts-dejavu-core xdg-user-dirs
-    libglib2.0-bin
+    libjpeg62-turbo-dev libsodium-dev zlib1g-dev libbenchmark-dev
+    # what the launcher drives, and the fonts its windows are laid out for
+    scummvm beneath-a-steel-sky scummvm-tools lame vorbis-tools flac
+    cron xterm xdg-user-dirs fonts-dejavu-core fonts-wine
+    # real peers of the tests: web server, signatures, sound files, desktop
+    # launcher, X display for the start-up measurement
+    python3 minisign sox libglib2.0-bin xvfb xauth
 )
 
 missing=()
