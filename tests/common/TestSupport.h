@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 namespace TestSupport
@@ -10,3 +11,17 @@ QByteArray readFile(const QString &fileName);
 void writeFile(const QString &fileName, const QByteArray &data);
 
 } // namespace TestSupport
+
+// A window's control found by its object name, as the window names it; a
+// missing one ends the test run at once with its name.
+template <typename T> T *control(const QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control named %s", name);
+    return found;
+}
+template <typename T, typename Window> T *control(const Window &window, const char *name)
+{
+    return control<T>(static_cast<const QObject *>(&*window), name);
+}

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -72,9 +73,9 @@ void TestRunFromLauncher::runsRealInterpreter()
 
     TMainfrm *w = f.createShown();
     QVERIFY(f.chooseGame("sky"));
-    QCOMPARE(w->imgCloseOnRun->state(), 0);
-    w->editboxpath->setText(RealScummVM::skyData());
-    QTest::mouseClick(w->btnrun, Qt::LeftButton);
+    QCOMPARE(control<ToggleImage>(w, "imgCloseOnRun")->state(), 0);
+    control<QLineEdit>(w, "editboxpath")->setText(RealScummVM::skyData());
+    QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
     QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxTexts().join('\n')));
 
     QVERIFY(QTest::qWaitFor([&] { return !contents(pidFile).trimmed().isEmpty(); }, 15000));
@@ -129,9 +130,9 @@ void TestRunFromLauncher::argumentListsThroughWindow()
     TMainfrm *w = f.createShown();
     QVERIFY(f.chooseGame("sky"));
     // Run trims the typed path.
-    w->editboxpath->setText("  " + game + "  ");
-    w->comboboxOther->setEditText(other);
-    QTest::mouseClick(w->btnrun, Qt::LeftButton);
+    control<QLineEdit>(w, "editboxpath")->setText("  " + game + "  ");
+    control<QComboBox>(w, "comboboxOther")->setEditText(other);
+    QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
     QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxTexts().join('\n')));
     QCOMPARE(f.startedArguments(), QStringList { "-p" + game + "/" } + arguments);
     // ScummVM works in the launcher's current folder.

@@ -24,23 +24,17 @@ Windows createWindows(RunMode mode)
     w.main = std::make_unique<TMainfrm>(mode);
     w.creationOrder.append(w.main->objectName());
 
-    if (mode == RunMode::Unattended) {
-        // Only the hidden main window; the tray offers to cancel, whatever
-        // the tray preference says.
-        w.main->trayIcon->setMenu(w.main->PopupMenu3);
-        w.main->trayIcon->setHint(QStringLiteral("Downloading ScummVM Daily Build"));
-        w.main->trayIcon->setActive(true);
-        return w;
-    }
+    if (mode == RunMode::Unattended)
+        return w; // only the hidden main window
 
     w.readme = std::make_unique<TReadMeFrm>();
     w.creationOrder.append(w.readme->objectName());
     w.main->setReadMeWindow(w.readme.get());
 
     // The interface preferences the options window will own.
-    w.main->trayIcon->setActive(Preferences::controlState(Preferences::systemtray, true));
-    w.main->balloonHint->setEnabled(Preferences::controlState(Preferences::balloonhint, false));
-    w.main->balloonHint->setShowHeader(Preferences::controlState(Preferences::balloonheader, false));
+    w.main->trayIcon()->setActive(Preferences::controlState(Preferences::systemtray, true));
+    w.main->balloonHint()->setEnabled(Preferences::controlState(Preferences::balloonhint, false));
+    w.main->balloonHint()->setShowHeader(Preferences::controlState(Preferences::balloonheader, false));
     w.main->show();
     return w;
 }

@@ -74,6 +74,7 @@ TMainfrm::TMainfrm(RunMode mode, QWidget *parent)
 
     createControls();
     createMenus();
+    nameControls();
     connectControls();
     FormCreate();
 
@@ -262,13 +263,89 @@ void TMainfrm::createMenus()
         QAction *a = PopupMenu4->addAction(QString::fromLatin1(f.menuCaption));
         a->setObjectName(QString::fromLatin1(f.menuItemName));
         a->setCheckable(true);
-        filterActions.append(a);
+        m_filterActions.append(a);
         connect(a, &QAction::triggered, this, [this, code = f.code] { guarded([&] { applyFilter(code); }); });
     }
 
-    balloonHint = new BalloonHint(this);
-    trayIcon = new TrayIcon(this);
-    trayIcon->setMenu(PopupMenu1);
+    m_balloonHint = new BalloonHint(this);
+    m_trayIcon = new TrayIcon(this);
+    m_trayIcon->setMenu(PopupMenu1);
+}
+
+void TMainfrm::nameControls()
+{
+    for (auto [control, name] : std::initializer_list<std::pair<QObject *, const char *>> {
+             { comboboxgame, "comboboxgame" },
+             { lblgame, "lblgame" },
+             { PopupMenu4, "PopupMenu4" },
+             { editboxpath, "editboxpath" },
+             { lblpath, "lblpath" },
+             { comboboxgraphics, "comboboxgraphics" },
+             { lblgraphicsfilter, "lblgraphicsfilter" },
+             { comboboxsound, "comboboxsound" },
+             { lblsound, "lblsound" },
+             { comboboxlanguage, "comboboxlanguage" },
+             { lbllanguage, "lbllanguage" },
+             { comboboxcddrive, "comboboxcddrive" },
+             { lblcddrive, "lblcddrive" },
+             { comboboxJoystick, "comboboxJoystick" },
+             { lblJoystick, "lblJoystick" },
+             { comboboxPlatform, "comboboxPlatform" },
+             { lblPlatform, "lblPlatform" },
+             { trackbarMusicVolume, "trackbarMusicVolume" },
+             { lblmusicvolume, "lblmusicvolume" },
+             { trackbarSfxVolume, "trackbarSfxVolume" },
+             { lblsfxvolume, "lblsfxvolume" },
+             { trackbarSpeechVolume, "trackbarSpeechVolume" },
+             { lblSpeechVolume, "lblSpeechVolume" },
+             { trackbarMusicTempo, "trackbarMusicTempo" },
+             { lblmusictempo, "lblmusictempo" },
+             { trackbarTalkSpeed, "trackbarTalkSpeed" },
+             { lbltalkspeed, "lbltalkspeed" },
+             { trackbarDebugLevel, "trackbarDebugLevel" },
+             { lbldebug, "lbldebug" },
+             { comboboxBootParam, "comboboxBootParam" },
+             { lblBootParam, "lblBootParam" },
+             { comboboxOther, "comboboxOther" },
+             { lblOther, "lblOther" },
+             { comboboxLoadGame, "comboboxLoadGame" },
+             { lblloadgame, "lblloadgame" },
+             { imgFullscreen, "imgFullscreen" },
+             { lblfullscreen, "lblfullscreen" },
+             { imgAspectRatio, "imgAspectRatio" },
+             { lblaspectratio, "lblaspectratio" },
+             { imgSubtitles, "imgSubtitles" },
+             { lblsubtitles, "lblsubtitles" },
+             { imgDumpScripts, "imgDumpScripts" },
+             { lbldumpscripts, "lbldumpscripts" },
+             { imgWriteIni, "imgWriteIni" },
+             { lblwriteini, "lblwriteini" },
+             { imgCloseOnRun, "imgCloseOnRun" },
+             { lblcloseonrun, "lblcloseonrun" },
+             { btnbrowse, "btnbrowse" },
+             { btnUpdate, "btnUpdate" },
+             { btnclear, "btnclear" },
+             { btnShortcut, "btnShortcut" },
+             { btnrun, "btnrun" },
+             { PopupMenu1, "PopupMenu1" },
+             { PopupMenu2, "PopupMenu2" },
+             { PopupMenu3, "PopupMenu3" },
+             { MenuScummVMReadMe, "MenuScummVMReadMe" },
+             { MenuRavoltReadme, "MenuRavoltReadme" },
+             { MenuScummVMHomepage, "MenuScummVMHomepage" },
+             { MenuRavoltHomepage, "MenuRavoltHomepage" },
+             { MenuScummVMIni, "MenuScummVMIni" },
+             { MenuCheckForUpdate, "MenuCheckForUpdate" },
+             { MenuUpdateGlyphs, "MenuUpdateGlyphs" },
+             { MenuOptions, "MenuOptions" },
+             { MenuGameManager, "MenuGameManager" },
+             { MenuAdditionalTools, "MenuAdditionalTools" },
+             { MenuScheduleUpdates, "MenuScheduleUpdates" },
+             { MenuDailyBuild, "MenuDailyBuild" },
+             { MenuStableBuild, "MenuStableBuild" },
+             { MenuCancelDownload, "MenuCancelDownload" },
+         })
+        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TMainfrm::connectControls()
@@ -321,7 +398,7 @@ void TMainfrm::connectControls()
     connect(MenuScummVMIni, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMIniClick));
     connect(MenuScummVMReadMe, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMReadMeClick));
     connect(MenuRavoltReadme, &QAction::triggered, this, handler(&TMainfrm::MenuRavoltReadmeClick));
-    connect(trayIcon, &TrayIcon::restoreRequested, this, [this] {
+    connect(m_trayIcon, &TrayIcon::restoreRequested, this, [this] {
         showNormal();
         raise();
         activateWindow();
@@ -353,11 +430,6 @@ void TMainfrm::requestEnd()
 
 void TMainfrm::FormCreate()
 {
-    if (ReadRunModeArgument(QCoreApplication::arguments().mid(1)) == RunMode::Unattended) {
-        // The download of the unattended run belongs to the update
-        // component; without it there is nothing to do but end.
-        requestEnd();
-    }
 
     Preferences::ensureKeys();
 
@@ -379,7 +451,7 @@ void TMainfrm::FormCreate()
     comboboxOther->setCompleter(nullptr);
 
     setWindowTitle(AppVersion::caption());
-    trayIcon->setHint(AppVersion::caption());
+    m_trayIcon->setHint(AppVersion::caption());
 
     for (TrackBar *bar : { trackbarSpeechVolume, trackbarMusicVolume, trackbarSfxVolume, trackbarMusicTempo,
              trackbarTalkSpeed, trackbarDebugLevel })
@@ -390,6 +462,16 @@ void TMainfrm::FormCreate()
     for (const QString &drive : m_cdDrives)
         drives.append(LaunchOptions::cdDriveItemText(drive));
     comboboxcddrive->setItems(drives);
+
+    if (m_mode == RunMode::Unattended) {
+        // The tray offers to cancel, whatever the tray preference says.
+        m_trayIcon->setMenu(PopupMenu3);
+        m_trayIcon->setHint(QStringLiteral("Downloading ScummVM Daily Build"));
+        m_trayIcon->setActive(true);
+        // The download of the unattended run belongs to the update
+        // component; without it there is nothing to do but end.
+        requestEnd();
+    }
 }
 
 void TMainfrm::contextMenuEvent(QContextMenuEvent *event)

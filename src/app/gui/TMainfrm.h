@@ -70,11 +70,38 @@ public:
     void MenuScummVMReadMeClick();
     void MenuRavoltReadmeClick();
 
+    // The tray icon and the balloon hints every window shows through.
+    TrayIcon *trayIcon() const { return m_trayIcon; }
+    BalloonHint *balloonHint() const { return m_balloonHint; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void nameControls();
+    void createMenus();
+    void connectControls();
+    void requestEnd();
+    template <typename F> void guarded(F &&work);
+    std::function<void()> handler(void (TMainfrm::*member)());
+    ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
+    // Runs a modal window with the tray menu taken away meanwhile.
+    template <typename F> void withoutTrayMenu(F &&showModal);
+
+    RunMode m_mode;
+    bool m_endRequested = false;
+    QStringList m_cdDrives;
+    QString m_languageType; // of the chosen game, kept while it stays chosen
+    TReadMeFrm *m_readme = nullptr;
+
+    // Controls, named after themselves (setObjectName) for the tests.
     // Game list and filter menu.
     ImageListBox *comboboxgame = nullptr;
     ClickLabel *lblgame = nullptr;
     QMenu *PopupMenu4 = nullptr;
-    QList<QAction *> filterActions; // by menu position
+    QList<QAction *> m_filterActions; // by menu position
 
     QLineEdit *editboxpath = nullptr;
     ClickLabel *lblpath = nullptr;
@@ -146,27 +173,6 @@ public:
     QAction *MenuStableBuild = nullptr;
     QAction *MenuCancelDownload = nullptr;
 
-    TrayIcon *trayIcon = nullptr;
-    BalloonHint *balloonHint = nullptr;
-
-protected:
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void createControls();
-    void createMenus();
-    void connectControls();
-    void requestEnd();
-    template <typename F> void guarded(F &&work);
-    std::function<void()> handler(void (TMainfrm::*member)());
-    ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
-    // Runs a modal window with the tray menu taken away meanwhile.
-    template <typename F> void withoutTrayMenu(F &&showModal);
-
-    RunMode m_mode;
-    bool m_endRequested = false;
-    QStringList m_cdDrives;
-    QString m_languageType; // of the chosen game, kept while it stays chosen
-    TReadMeFrm *m_readme = nullptr;
+    TrayIcon *m_trayIcon = nullptr;
+    BalloonHint *m_balloonHint = nullptr;
 };

@@ -39,8 +39,8 @@ void TMainfrm::applyFilter(int filterCode)
         lblgame->adjustSize();
     }
     const QList<bool> checks = Catalogue::CheckFilterMenuItem(list.checkedMenuPosition);
-    for (int i = 0; i < filterActions.size() && i < checks.size(); ++i)
-        filterActions[i]->setChecked(checks[i]);
+    for (int i = 0; i < m_filterActions.size() && i < checks.size(); ++i)
+        m_filterActions[i]->setChecked(checks[i]);
 }
 
 void TMainfrm::lblgameClick()
@@ -181,10 +181,10 @@ void TMainfrm::MenuScummVMIniClick()
 
 template <typename F> void TMainfrm::withoutTrayMenu(F &&showModal)
 {
-    QMenu *menu = trayIcon->menu();
-    trayIcon->setMenu(nullptr);
+    QMenu *menu = m_trayIcon->menu();
+    m_trayIcon->setMenu(nullptr);
     showModal();
-    trayIcon->setMenu(menu);
+    m_trayIcon->setMenu(menu);
 }
 
 void TMainfrm::MenuScummVMReadMeClick()

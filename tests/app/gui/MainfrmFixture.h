@@ -14,6 +14,7 @@
 #include "settings/ScummVMIni.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,7 +105,7 @@ public:
     // Chooses the game of the target as the user does; false when missing.
     bool chooseGame(const QString &target) const
     {
-        ImageListBox *games = window->comboboxgame;
+        ImageListBox *games = control<ImageListBox>(window, "comboboxgame");
         for (int i = 0; i < games->count(); ++i) {
             if (Catalogue::GameItemTarget(games->fullText(i)).compare(target, Qt::CaseInsensitive) == 0) {
                 games->setCurrentIndex(i);

@@ -24,7 +24,7 @@ namespace
 // the control is back at it.
 struct ResetCase {
     const char *name;
-    ClickLabel *TMainfrm::*label;
+    const char *label;
     std::function<void(TMainfrm &)> disturb;
     std::function<bool(TMainfrm &)> isDefault;
 };
@@ -39,66 +39,73 @@ void pick(ImageListBox *box, int index)
 const QList<ResetCase> &resetCases()
 {
     static const QList<ResetCase> cases {
-        { "Path", &TMainfrm::lblpath, [](TMainfrm &w) { w.editboxpath->setText("/games/sky/"); },
-            [](TMainfrm &w) { return w.editboxpath->text().isEmpty(); } },
-        { "Graphics Filter selects nothing", &TMainfrm::lblgraphicsfilter,
-            [](TMainfrm &w) { pick(w.comboboxgraphics, 1); },
-            [](TMainfrm &w) { return w.comboboxgraphics->currentIndex() == -1; } },
-        { "Sound Mode selects Automatic", &TMainfrm::lblsound, [](TMainfrm &w) { pick(w.comboboxsound, 3); },
+        { "Path", "lblpath", [](TMainfrm &w) { control<QLineEdit>(&w, "editboxpath")->setText("/games/sky/"); },
+            [](TMainfrm &w) { return control<QLineEdit>(&w, "editboxpath")->text().isEmpty(); } },
+        { "Graphics Filter selects nothing", "lblgraphicsfilter",
+            [](TMainfrm &w) { pick(control<ImageListBox>(&w, "comboboxgraphics"), 1); },
+            [](TMainfrm &w) { return control<ImageListBox>(&w, "comboboxgraphics")->currentIndex() == -1; } },
+        { "Sound Mode selects Automatic", "lblsound",
+            [](TMainfrm &w) { pick(control<ImageListBox>(&w, "comboboxsound"), 3); },
             [](TMainfrm &w) {
-                return w.comboboxsound->currentIndex() == 0 && w.comboboxsound->visibleText(0) == "Automatic";
+                return control<ImageListBox>(&w, "comboboxsound")->currentIndex() == 0
+                    && control<ImageListBox>(&w, "comboboxsound")->visibleText(0) == "Automatic";
             } },
-        { "Language", &TMainfrm::lbllanguage, [](TMainfrm &w) { pick(w.comboboxlanguage, 1); },
-            [](TMainfrm &w) { return w.comboboxlanguage->currentIndex() == -1; } },
-        { "Cd Drive", &TMainfrm::lblcddrive, [](TMainfrm &w) { pick(w.comboboxcddrive, 1); },
-            [](TMainfrm &w) { return w.comboboxcddrive->currentIndex() == -1; } },
-        { "Joystick", &TMainfrm::lblJoystick, [](TMainfrm &w) { pick(w.comboboxJoystick, 1); },
-            [](TMainfrm &w) { return w.comboboxJoystick->currentIndex() == -1; } },
-        { "Platform", &TMainfrm::lblPlatform, [](TMainfrm &w) { pick(w.comboboxPlatform, 1); },
-            [](TMainfrm &w) { return w.comboboxPlatform->currentIndex() == -1; } },
-        { "Music Volume", &TMainfrm::lblmusicvolume, [](TMainfrm &w) { w.trackbarMusicVolume->setValue(7); },
-            [](TMainfrm &w) { return w.trackbarMusicVolume->value() == 192; } },
-        { "Sfx Volume", &TMainfrm::lblsfxvolume, [](TMainfrm &w) { w.trackbarSfxVolume->setValue(7); },
-            [](TMainfrm &w) { return w.trackbarSfxVolume->value() == 192; } },
-        { "Speech Volume", &TMainfrm::lblSpeechVolume, [](TMainfrm &w) { w.trackbarSpeechVolume->setValue(7); },
-            [](TMainfrm &w) { return w.trackbarSpeechVolume->value() == 192; } },
-        { "Music Tempo", &TMainfrm::lblmusictempo, [](TMainfrm &w) { w.trackbarMusicTempo->setValue(57); },
-            [](TMainfrm &w) { return w.trackbarMusicTempo->value() == 100; } },
-        { "Talk Speed", &TMainfrm::lbltalkspeed, [](TMainfrm &w) { w.trackbarTalkSpeed->setValue(7); },
-            [](TMainfrm &w) { return w.trackbarTalkSpeed->value() == 60; } },
-        { "Debug Level", &TMainfrm::lbldebug, [](TMainfrm &w) { w.trackbarDebugLevel->setValue(7); },
-            [](TMainfrm &w) { return w.trackbarDebugLevel->value() == 0; } },
-        { "Boot Param", &TMainfrm::lblBootParam,
+        { "Language", "lbllanguage", [](TMainfrm &w) { pick(control<ImageListBox>(&w, "comboboxlanguage"), 1); },
+            [](TMainfrm &w) { return control<ImageListBox>(&w, "comboboxlanguage")->currentIndex() == -1; } },
+        { "Cd Drive", "lblcddrive", [](TMainfrm &w) { pick(control<ImageListBox>(&w, "comboboxcddrive"), 1); },
+            [](TMainfrm &w) { return control<ImageListBox>(&w, "comboboxcddrive")->currentIndex() == -1; } },
+        { "Joystick", "lblJoystick", [](TMainfrm &w) { pick(control<ImageListBox>(&w, "comboboxJoystick"), 1); },
+            [](TMainfrm &w) { return control<ImageListBox>(&w, "comboboxJoystick")->currentIndex() == -1; } },
+        { "Platform", "lblPlatform", [](TMainfrm &w) { pick(control<ImageListBox>(&w, "comboboxPlatform"), 1); },
+            [](TMainfrm &w) { return control<ImageListBox>(&w, "comboboxPlatform")->currentIndex() == -1; } },
+        { "Music Volume", "lblmusicvolume",
+            [](TMainfrm &w) { control<TrackBar>(&w, "trackbarMusicVolume")->setValue(7); },
+            [](TMainfrm &w) { return control<TrackBar>(&w, "trackbarMusicVolume")->value() == 192; } },
+        { "Sfx Volume", "lblsfxvolume", [](TMainfrm &w) { control<TrackBar>(&w, "trackbarSfxVolume")->setValue(7); },
+            [](TMainfrm &w) { return control<TrackBar>(&w, "trackbarSfxVolume")->value() == 192; } },
+        { "Speech Volume", "lblSpeechVolume",
+            [](TMainfrm &w) { control<TrackBar>(&w, "trackbarSpeechVolume")->setValue(7); },
+            [](TMainfrm &w) { return control<TrackBar>(&w, "trackbarSpeechVolume")->value() == 192; } },
+        { "Music Tempo", "lblmusictempo",
+            [](TMainfrm &w) { control<TrackBar>(&w, "trackbarMusicTempo")->setValue(57); },
+            [](TMainfrm &w) { return control<TrackBar>(&w, "trackbarMusicTempo")->value() == 100; } },
+        { "Talk Speed", "lbltalkspeed", [](TMainfrm &w) { control<TrackBar>(&w, "trackbarTalkSpeed")->setValue(7); },
+            [](TMainfrm &w) { return control<TrackBar>(&w, "trackbarTalkSpeed")->value() == 60; } },
+        { "Debug Level", "lbldebug", [](TMainfrm &w) { control<TrackBar>(&w, "trackbarDebugLevel")->setValue(7); },
+            [](TMainfrm &w) { return control<TrackBar>(&w, "trackbarDebugLevel")->value() == 0; } },
+        { "Boot Param", "lblBootParam",
             [](TMainfrm &w) {
-                w.comboboxBootParam->addItems({ "1: Start", "2: End" });
-                w.comboboxBootParam->setCurrentIndex(1);
+                control<DropDownBox>(&w, "comboboxBootParam")->addItems({ "1: Start", "2: End" });
+                control<DropDownBox>(&w, "comboboxBootParam")->setCurrentIndex(1);
             },
             [](TMainfrm &w) {
-                return w.comboboxBootParam->currentIndex() == -1 && w.comboboxBootParam->currentText().isEmpty();
+                return control<DropDownBox>(&w, "comboboxBootParam")->currentIndex() == -1
+                    && control<DropDownBox>(&w, "comboboxBootParam")->currentText().isEmpty();
             } },
-        { "Other Options", &TMainfrm::lblOther,
+        { "Other Options", "lblOther",
             [](TMainfrm &w) {
-                w.comboboxOther->setCurrentIndex(0);
-                w.comboboxOther->setEditText("--native-mt32");
+                control<QComboBox>(&w, "comboboxOther")->setCurrentIndex(0);
+                control<QComboBox>(&w, "comboboxOther")->setEditText("--native-mt32");
             },
             [](TMainfrm &w) {
-                return w.comboboxOther->currentIndex() == -1 && w.comboboxOther->currentText().isEmpty();
+                return control<QComboBox>(&w, "comboboxOther")->currentIndex() == -1
+                    && control<QComboBox>(&w, "comboboxOther")->currentText().isEmpty();
             } },
-        { "Load Game", &TMainfrm::lblloadgame, [](TMainfrm &w) { pick(w.comboboxLoadGame, 1); },
-            [](TMainfrm &w) { return w.comboboxLoadGame->currentIndex() == -1; } },
+        { "Load Game", "lblloadgame", [](TMainfrm &w) { pick(control<ImageListBox>(&w, "comboboxLoadGame"), 1); },
+            [](TMainfrm &w) { return control<ImageListBox>(&w, "comboboxLoadGame")->currentIndex() == -1; } },
     };
     return cases;
 }
 
 // The six toggles in the window's order.
-const QList<ToggleImage * TMainfrm::*> toggleImages { &TMainfrm::imgFullscreen, &TMainfrm::imgAspectRatio,
-    &TMainfrm::imgSubtitles, &TMainfrm::imgDumpScripts, &TMainfrm::imgWriteIni, &TMainfrm::imgCloseOnRun };
+const QList<const char *> toggleImages { "imgFullscreen", "imgAspectRatio", "imgSubtitles", "imgDumpScripts",
+    "imgWriteIni", "imgCloseOnRun" };
 
 QList<int> toggleStates(const TMainfrm &w)
 {
     QList<int> states;
-    for (ToggleImage *TMainfrm::*image : toggleImages)
-        states.append((w.*image)->state());
+    for (const char *image : toggleImages)
+        states.append(control<ToggleImage>(&w, image)->state());
     return states;
 }
 
@@ -142,13 +149,14 @@ void TestMainfrmControls::failedPreferenceWrite()
     QFETCH(bool, closeOnRun);
     MainfrmFixture f;
     TMainfrm *w = f.createShown();
-    ToggleImage *image = closeOnRun ? w->imgCloseOnRun : w->imgWriteIni;
+    ToggleImage *image = closeOnRun ? control<ToggleImage>(w, "imgCloseOnRun") : control<ToggleImage>(w, "imgWriteIni");
     const int start = image->state();
     const QString settingsFile = f.path("registry/Ravolt/ScummVM.conf");
     QFile::remove(settingsFile);
     QVERIFY(QDir().mkpath(settingsFile));
 
-    QTest::mouseClick(closeOnRun ? w->lblcloseonrun : w->lblwriteini, Qt::LeftButton);
+    QTest::mouseClick(
+        closeOnRun ? control<ClickLabel>(w, "lblcloseonrun") : control<ClickLabel>(w, "lblwriteini"), Qt::LeftButton);
     QCOMPARE(image->state(), start);
     QCOMPARE(f.boxes.size(), 1);
     QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Error);
@@ -164,7 +172,7 @@ void TestMainfrmControls::windowFrame()
     QCOMPARE(w->minimumSize(), QSize(685, 246));
     QCOMPARE(w->maximumSize(), QSize(685, 246));
     QCOMPARE(w->windowTitle(), QString("ScummVM Ravolt 1.4.0"));
-    QCOMPARE(w->trayIcon->hint(), QString("ScummVM Ravolt 1.4.0"));
+    QCOMPARE(w->trayIcon()->hint(), QString("ScummVM Ravolt 1.4.0"));
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(f.boxes.isEmpty());
 }
@@ -186,7 +194,7 @@ void TestMainfrmControls::resetLabels()
     QVERIFY(!c.isDefault(*w));
     const QList<int> toggles = toggleStates(*w);
 
-    QTest::mouseClick(w->*c.label, Qt::LeftButton);
+    QTest::mouseClick(control<ClickLabel>(w, c.label), Qt::LeftButton);
     QVERIFY(c.isDefault(*w));
     QCOMPARE(toggleStates(*w), toggles);
     QVERIFY(f.boxes.isEmpty());
@@ -197,18 +205,18 @@ void TestMainfrmControls::clearAll()
     MainfrmFixture f;
     TMainfrm *w = f.createShown();
     QVERIFY(f.chooseGame("sky"));
-    const int game = w->comboboxgame->currentIndex();
+    const int game = control<ImageListBox>(w, "comboboxgame")->currentIndex();
     for (const ResetCase &c : resetCases())
         c.disturb(*w);
     // Every toggle away from its designed state.
-    for (ToggleImage *TMainfrm::*image : toggleImages)
-        (w->*image)->flip();
+    for (const char *image : toggleImages)
+        control<ToggleImage>(w, image)->flip();
     const QList<int> toggles = toggleStates(*w);
 
-    QTest::mouseClick(w->btnclear, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "btnclear"), Qt::LeftButton);
     for (const ResetCase &c : resetCases())
         QVERIFY2(c.isDefault(*w), c.name);
-    QCOMPARE(w->comboboxgame->currentIndex(), game);
+    QCOMPARE(control<ImageListBox>(w, "comboboxgame")->currentIndex(), game);
     QCOMPARE(toggleStates(*w), toggles);
 }
 
@@ -229,16 +237,16 @@ void TestMainfrmControls::toggles()
 {
     QFETCH(int, toggle);
     QFETCH(QString, preference);
-    static ClickLabel *TMainfrm::*const labels[] = { &TMainfrm::lblfullscreen, &TMainfrm::lblaspectratio,
-        &TMainfrm::lblsubtitles, &TMainfrm::lbldumpscripts, &TMainfrm::lblwriteini, &TMainfrm::lblcloseonrun };
+    static const char *const labels[]
+        = { "lblfullscreen", "lblaspectratio", "lblsubtitles", "lbldumpscripts", "lblwriteini", "lblcloseonrun" };
     MainfrmFixture f;
     TMainfrm *w = f.createShown();
-    ToggleImage *image = w->*toggleImages[toggle];
+    ToggleImage *image = control<ToggleImage>(w, toggleImages[toggle]);
     const int start = image->state();
     const QList<int> before = toggleStates(*w);
 
     for (int click = 1; click <= 2; ++click) {
-        QTest::mouseClick(w->*labels[toggle], Qt::LeftButton);
+        QTest::mouseClick(control<ClickLabel>(w, labels[toggle]), Qt::LeftButton);
         const int expected = click == 1 ? 1 - start : start;
         QCOMPARE(image->state(), expected);
         QList<int> others = toggleStates(*w);
@@ -263,14 +271,14 @@ void TestMainfrmControls::dumpsFolder()
     MainfrmFixture f;
     TMainfrm *w = f.createShown();
     const QString dumps = f.path("Dumps");
-    QCOMPARE(w->imgDumpScripts->state(), 0);
-    QTest::mouseClick(w->lbldumpscripts, Qt::LeftButton);
+    QCOMPARE(control<ToggleImage>(w, "imgDumpScripts")->state(), 0);
+    QTest::mouseClick(control<ClickLabel>(w, "lbldumpscripts"), Qt::LeftButton);
     QVERIFY(QFileInfo(dumps).isDir());
     TestSupport::writeFile(dumps + "/kept", "x");
     // Off and on again: the folder exists already, nothing is said.
-    QTest::mouseClick(w->lbldumpscripts, Qt::LeftButton);
-    QTest::mouseClick(w->lbldumpscripts, Qt::LeftButton);
-    QCOMPARE(w->imgDumpScripts->state(), 1);
+    QTest::mouseClick(control<ClickLabel>(w, "lbldumpscripts"), Qt::LeftButton);
+    QTest::mouseClick(control<ClickLabel>(w, "lbldumpscripts"), Qt::LeftButton);
+    QCOMPARE(control<ToggleImage>(w, "imgDumpScripts")->state(), 1);
     QVERIFY(QFile::exists(dumps + "/kept"));
     QVERIFY(f.boxes.isEmpty());
 
@@ -278,8 +286,8 @@ void TestMainfrmControls::dumpsFolder()
     MainfrmFixture g;
     TestSupport::writeFile(g.path("Dumps"), "file");
     TMainfrm *v = g.createShown();
-    QTest::mouseClick(v->lbldumpscripts, Qt::LeftButton);
-    QCOMPARE(v->imgDumpScripts->state(), 1);
+    QTest::mouseClick(control<ClickLabel>(v, "lbldumpscripts"), Qt::LeftButton);
+    QCOMPARE(control<ToggleImage>(v, "imgDumpScripts")->state(), 1);
     QVERIFY(QFileInfo(g.path("Dumps")).isFile());
     QVERIFY(g.boxes.isEmpty());
 }
@@ -288,11 +296,11 @@ void TestMainfrmControls::windowControlsEnabled()
 {
     MainfrmFixture f;
     TMainfrm *w = f.createShown();
-    QWidget *inner = w->comboboxBootParam->lineEdit();
+    QWidget *inner = control<DropDownBox>(w, "comboboxBootParam")->lineEdit();
     const QList<QWidget *> direct = w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    QVERIFY(direct.contains(w->btnrun));
-    QVERIFY(direct.contains(w->comboboxgame));
-    QVERIFY(direct.contains(w->lblgame));
+    QVERIFY(direct.contains(control<QPushButton>(w, "btnrun")));
+    QVERIFY(direct.contains(control<ImageListBox>(w, "comboboxgame")));
+    QVERIFY(direct.contains(control<ClickLabel>(w, "lblgame")));
 
     SetWindowControlsEnabled(w, false);
     QVERIFY(!w->isEnabled());
@@ -414,14 +422,14 @@ void TestMainfrmControls::browse()
     TestSupport::writeFile(f.path("file"), "x");
     auto in = [&](QString text) { return text.contains("%1") ? text.arg(f.dir()) : text; };
     TMainfrm *w = f.createShown();
-    w->editboxpath->setText(in(path));
+    control<QLineEdit>(w, "editboxpath")->setText(in(path));
     f.browserAnswer = in(answer);
 
-    QTest::mouseClick(w->btnbrowse, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "btnbrowse"), Qt::LeftButton);
     QCOMPARE(f.browserCalls, 1);
     QCOMPARE(f.browserTitle, QString("Select folder"));
     QCOMPARE(f.browserStart, in(start));
-    QCOMPARE(w->editboxpath->text(), in(shown));
+    QCOMPARE(control<QLineEdit>(w, "editboxpath")->text(), in(shown));
 }
 
 void TestMainfrmControls::filterMenu()
@@ -431,29 +439,29 @@ void TestMainfrmControls::filterMenu()
     const QStringList order { "All Games", "Installed Games", "SCUMM Games", "Humongous Games", "Revolution Games",
         "Other Games", "Demos", "Full Games" };
     QStringList captions;
-    for (QAction *a : w->PopupMenu4->actions())
+    for (QAction *a : control<QMenu>(w, "PopupMenu4")->actions())
         captions.append(a->text());
     QCOMPARE(captions, order);
-    QCOMPARE(w->filterActions, w->PopupMenu4->actions());
-    QCOMPARE(w->lblgame->text(), QString("Game: Showing All Games"));
-    QVERIFY(w->filterActions[0]->isChecked());
+    QCOMPARE(control<QMenu>(w, "PopupMenu4")->actions(), control<QMenu>(w, "PopupMenu4")->actions());
+    QCOMPARE(control<ClickLabel>(w, "lblgame")->text(), QString("Game: Showing All Games"));
+    QVERIFY(control<QMenu>(w, "PopupMenu4")->actions()[0]->isChecked());
 
-    const int all = w->comboboxgame->count();
+    const int all = control<ImageListBox>(w, "comboboxgame")->count();
     // Away from the table's order, each time with a game chosen.
     for (int position : { 6, 2, 0, 7 }) {
-        QVERIFY(w->comboboxgame->count() > 0);
-        w->comboboxgame->setCurrentIndex(0);
-        emit w->comboboxgame->activated(0);
-        w->filterActions[position]->trigger();
-        for (int i = 0; i < w->filterActions.size(); ++i)
-            QCOMPARE(w->filterActions[i]->isChecked(), i == position);
-        QCOMPARE(w->lblgame->text(), "Game: Showing " + order[position]);
-        QCOMPARE(w->comboboxgame->currentIndex(), -1);
-        QVERIFY(w->comboboxgame->count() > 0);
+        QVERIFY(control<ImageListBox>(w, "comboboxgame")->count() > 0);
+        control<ImageListBox>(w, "comboboxgame")->setCurrentIndex(0);
+        emit control<ImageListBox>(w, "comboboxgame")->activated(0);
+        control<QMenu>(w, "PopupMenu4")->actions()[position]->trigger();
+        for (int i = 0; i < control<QMenu>(w, "PopupMenu4")->actions().size(); ++i)
+            QCOMPARE(control<QMenu>(w, "PopupMenu4")->actions()[i]->isChecked(), i == position);
+        QCOMPARE(control<ClickLabel>(w, "lblgame")->text(), "Game: Showing " + order[position]);
+        QCOMPARE(control<ImageListBox>(w, "comboboxgame")->currentIndex(), -1);
+        QVERIFY(control<ImageListBox>(w, "comboboxgame")->count() > 0);
         if (position == 0)
-            QCOMPARE(w->comboboxgame->count(), all);
+            QCOMPARE(control<ImageListBox>(w, "comboboxgame")->count(), all);
         else
-            QVERIFY(w->comboboxgame->count() < all);
+            QVERIFY(control<ImageListBox>(w, "comboboxgame")->count() < all);
     }
 }
 
@@ -461,20 +469,21 @@ void TestMainfrmControls::filterMenuOpensBelowLabel()
 {
     MainfrmFixture f;
     TMainfrm *w = f.createShown();
-    QTest::mouseClick(w->lblgame, Qt::LeftButton);
-    QTRY_VERIFY(w->PopupMenu4->isVisible());
-    const QPoint expected
-        = w->frameGeometry().topLeft() + QPoint(w->lblgame->x(), w->lblgame->y() + w->lblgame->height());
-    QCOMPARE(w->PopupMenu4->pos(), expected);
-    w->PopupMenu4->close();
+    QTest::mouseClick(control<ClickLabel>(w, "lblgame"), Qt::LeftButton);
+    QTRY_VERIFY(control<QMenu>(w, "PopupMenu4")->isVisible());
+    const QPoint expected = w->frameGeometry().topLeft()
+        + QPoint(control<ClickLabel>(w, "lblgame")->x(),
+            control<ClickLabel>(w, "lblgame")->y() + control<ClickLabel>(w, "lblgame")->height());
+    QCOMPARE(control<QMenu>(w, "PopupMenu4")->pos(), expected);
+    control<QMenu>(w, "PopupMenu4")->close();
 }
 
 void TestMainfrmControls::bootParamKeys()
 {
     MainfrmFixture f;
     TMainfrm *w = f.createShown();
-    QLineEdit *edit = w->comboboxBootParam->lineEdit();
-    w->comboboxBootParam->setFocus();
+    QLineEdit *edit = control<DropDownBox>(w, "comboboxBootParam")->lineEdit();
+    control<DropDownBox>(w, "comboboxBootParam")->setFocus();
     QTRY_VERIFY(edit->hasFocus());
     // Keys go where the keyboard sends them: the focus widget.
     QWidget *typed = QApplication::focusWidget();
@@ -491,14 +500,14 @@ void TestMainfrmControls::bootParamKeys()
     QCOMPARE(edit->text(), QString("129"));
 
     // A list item keeps its number only once the box loses the focus.
-    w->comboboxBootParam->addItems({ "7: Intro", "300: Ship" });
-    w->comboboxBootParam->setCurrentIndex(1);
-    QCOMPARE(w->comboboxBootParam->currentText(), QString("300: Ship"));
+    control<DropDownBox>(w, "comboboxBootParam")->addItems({ "7: Intro", "300: Ship" });
+    control<DropDownBox>(w, "comboboxBootParam")->setCurrentIndex(1);
+    QCOMPARE(control<DropDownBox>(w, "comboboxBootParam")->currentText(), QString("300: Ship"));
     edit->setFocus();
     QTRY_VERIFY(edit->hasFocus());
-    w->editboxpath->setFocus();
-    QTRY_VERIFY(w->editboxpath->hasFocus());
-    QCOMPARE(w->comboboxBootParam->currentText(), QString("300"));
+    control<QLineEdit>(w, "editboxpath")->setFocus();
+    QTRY_VERIFY(control<QLineEdit>(w, "editboxpath")->hasFocus());
+    QCOMPARE(control<DropDownBox>(w, "comboboxBootParam")->currentText(), QString("300"));
 }
 
 QTEST_MAIN(TestMainfrmControls)

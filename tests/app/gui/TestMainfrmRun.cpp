@@ -6,6 +6,7 @@
 #include "platform/DesktopEntry.h"
 #include "platform/ProgramLocator.h"
 #include <QComboBox>
+#include <QMenu>
 #include <QScopeGuard>
 
 #include <QApplication>
@@ -90,11 +91,12 @@ void TestMainfrmRun::inputChecks()
     TMainfrm *w = f.createShown();
     if (game)
         QVERIFY(f.chooseGame("sky"));
-    w->editboxpath->setText(path);
-    if (!w->imgWriteIni->state())
-        QTest::mouseClick(w->lblwriteini, Qt::LeftButton);
+    control<QLineEdit>(w, "editboxpath")->setText(path);
+    if (!control<ToggleImage>(w, "imgWriteIni")->state())
+        QTest::mouseClick(control<ClickLabel>(w, "lblwriteini"), Qt::LeftButton);
 
-    QTest::mouseClick(shortcut ? w->btnShortcut : w->btnrun, Qt::LeftButton);
+    QTest::mouseClick(
+        shortcut ? control<QPushButton>(w, "btnShortcut") : control<QPushButton>(w, "btnrun"), Qt::LeftButton);
     QCOMPARE(f.boxTexts(), QStringList { message });
     QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Information);
     QTest::qWait(200);
@@ -115,12 +117,12 @@ void TestMainfrmRun::noScummVMAnywhere()
         ProgramLocator::resetSystemFolders();
     });
 
-    for (QPushButton *TMainfrm::*button : { &TMainfrm::btnrun, &TMainfrm::btnShortcut }) {
+    for (const char *button : { "btnrun", "btnShortcut" }) {
         MainfrmFixture f;
         TMainfrm *w = f.createShown();
         QVERIFY(f.chooseGame("sky"));
-        w->editboxpath->setText("/g");
-        QTest::mouseClick(w->*button, Qt::LeftButton);
+        control<QLineEdit>(w, "editboxpath")->setText("/g");
+        QTest::mouseClick(control<QPushButton>(w, button), Qt::LeftButton);
         QCOMPARE(f.boxTexts(), QStringList { NotFound });
         QVERIFY(!QFile::exists(f.iniPath()));
         QVERIFY(desktopFiles(f.desktop()).isEmpty());
@@ -147,9 +149,9 @@ void TestMainfrmRun::oldVersion()
     f.writeStandIn(version);
     TMainfrm *w = f.createShown();
     QVERIFY(f.chooseGame("sky"));
-    w->editboxpath->setText("/g");
+    control<QLineEdit>(w, "editboxpath")->setText("/g");
 
-    QTest::mouseClick(w->btnrun, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
     if (warned) {
         QCOMPARE(f.boxes.size(), 1);
         QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Plain);
@@ -182,20 +184,20 @@ void TestMainfrmRun::saveSettingsOff()
         TestSupport::writeFile(f.iniPath(), text);
     f.writeStandIn();
     TMainfrm *w = f.createShown();
-    QCOMPARE(w->imgWriteIni->state(), 0);
+    QCOMPARE(control<ToggleImage>(w, "imgWriteIni")->state(), 0);
     QVERIFY(f.chooseGame("sky"));
-    w->editboxpath->setText("/g");
-    w->trackbarMusicTempo->setValue(150);
+    control<QLineEdit>(w, "editboxpath")->setText("/g");
+    control<TrackBar>(w, "trackbarMusicTempo")->setValue(150);
 
-    QTest::mouseClick(w->btnrun, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
     QVERIFY(!f.startedArguments().isEmpty());
     if (existing)
         QCOMPARE(TestSupport::readFile(f.iniPath()), text);
     else
         QVERIFY(!QFile::exists(f.iniPath()));
     // Create Shortcut never writes it either.
-    QTest::mouseClick(w->lblwriteini, Qt::LeftButton);
-    QTest::mouseClick(w->btnShortcut, Qt::LeftButton);
+    QTest::mouseClick(control<ClickLabel>(w, "lblwriteini"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "btnShortcut"), Qt::LeftButton);
     QCOMPARE(desktopFiles(f.desktop()).size(), 1);
     if (existing)
         QCOMPARE(TestSupport::readFile(f.iniPath()), text);
@@ -211,13 +213,13 @@ void TestMainfrmRun::saveSettingsOn()
     TestSupport::writeFile(f.iniPath(), "# mine\n[scummvm]\nversioninfo=2.7.0\n");
     f.writeStandIn();
     TMainfrm *w = f.createShown();
-    QCOMPARE(w->imgWriteIni->state(), 1); // never written: ticked
+    QCOMPARE(control<ToggleImage>(w, "imgWriteIni")->state(), 1); // never written: ticked
     QVERIFY(f.chooseGame("sky"));
     QVERIFY(QDir().mkpath(f.path("sky")));
-    w->editboxpath->setText(f.path("sky"));
-    w->trackbarMusicTempo->setValue(150);
+    control<QLineEdit>(w, "editboxpath")->setText(f.path("sky"));
+    control<TrackBar>(w, "trackbarMusicTempo")->setValue(150);
 
-    QTest::mouseClick(w->btnrun, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
     QVERIFY(!f.startedArguments().isEmpty());
     const QByteArray ini = TestSupport::readFile(f.iniPath());
     QVERIFY2(ini.startsWith("# mine\n[scummvm]\nversioninfo=2.7.0\n"), ini.constData());
@@ -233,10 +235,10 @@ void TestMainfrmRun::closeOnRun()
     Preferences::write(Preferences::minimizeonrun, 1);
     f.writeStandIn();
     TMainfrm *w = f.createShown();
-    QCOMPARE(w->imgCloseOnRun->state(), 1);
+    QCOMPARE(control<ToggleImage>(w, "imgCloseOnRun")->state(), 1);
     QVERIFY(f.chooseGame("sky"));
-    w->editboxpath->setText("/g");
-    QTest::mouseClick(w->btnrun, Qt::LeftButton);
+    control<QLineEdit>(w, "editboxpath")->setText("/g");
+    QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
     QCOMPARE(f.startedArguments(), DefaultArguments);
     QVERIFY(!w->isVisible());
 
@@ -244,10 +246,10 @@ void TestMainfrmRun::closeOnRun()
     MainfrmFixture g;
     g.writeStandIn();
     TMainfrm *v = g.createShown();
-    QTest::mouseClick(v->lblcloseonrun, Qt::LeftButton);
+    QTest::mouseClick(control<ClickLabel>(v, "lblcloseonrun"), Qt::LeftButton);
     QVERIFY(g.chooseGame("sky"));
-    v->editboxpath->setText("/g");
-    QTest::mouseClick(v->btnrun, Qt::LeftButton);
+    control<QLineEdit>(v, "editboxpath")->setText("/g");
+    QTest::mouseClick(control<QPushButton>(v, "btnrun"), Qt::LeftButton);
     QVERIFY(!g.startedArguments().isEmpty());
     QVERIFY(v->isVisible());
     QVERIFY(!v->isMinimized());
@@ -261,8 +263,8 @@ void TestMainfrmRun::minimizeOnRun()
     f.writeStandIn();
     TMainfrm *w = f.createShown();
     QVERIFY(f.chooseGame("sky"));
-    w->editboxpath->setText("/g");
-    QTest::mouseClick(w->btnrun, Qt::LeftButton);
+    control<QLineEdit>(w, "editboxpath")->setText("/g");
+    QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
     QVERIFY(!f.startedArguments().isEmpty());
     QVERIFY(w->windowState() & Qt::WindowMinimized);
 }
@@ -274,15 +276,16 @@ void TestMainfrmRun::shortcutArguments()
     TMainfrm *w = f.createShown();
     QVERIFY(f.chooseGame("sky"));
     // Leading blanks stay in a shortcut; Other Options split into words.
-    w->editboxpath->setText("  /games/Sky & \"Co\" 'x'");
-    w->comboboxOther->setEditText("--native-mt32 --alt-intro");
-    QTest::mouseClick(w->lblfullscreen, Qt::LeftButton);
+    control<QLineEdit>(w, "editboxpath")->setText("  /games/Sky & \"Co\" 'x'");
+    control<QComboBox>(w, "comboboxOther")->setEditText("--native-mt32 --alt-intro");
+    QTest::mouseClick(control<ClickLabel>(w, "lblfullscreen"), Qt::LeftButton);
 
-    QTest::mouseClick(w->btnShortcut, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "btnShortcut"), Qt::LeftButton);
     QVERIFY(f.boxes.isEmpty());
     const QStringList files = desktopFiles(f.desktop());
     QCOMPARE(files.size(), 1);
-    const QString shown = w->comboboxgame->visibleText(w->comboboxgame->currentIndex());
+    const QString shown = control<ImageListBox>(w, "comboboxgame")
+                              ->visibleText(control<ImageListBox>(w, "comboboxgame")->currentIndex());
     QCOMPARE(files[0], shown + ".desktop");
     const QByteArray entry = TestSupport::readFile(f.desktop() + "/" + files[0]);
     QVERIFY2(entry.contains("\nComment=Beneath A Steel Sky\n"), entry.constData());
@@ -306,14 +309,14 @@ void TestMainfrmRun::shortcutReplaced()
     f.writeStandIn();
     TMainfrm *w = f.createShown();
     QVERIFY(f.chooseGame("sky"));
-    w->editboxpath->setText("/g");
-    QTest::mouseClick(w->btnShortcut, Qt::LeftButton);
+    control<QLineEdit>(w, "editboxpath")->setText("/g");
+    QTest::mouseClick(control<QPushButton>(w, "btnShortcut"), Qt::LeftButton);
     const QStringList first = desktopFiles(f.desktop());
     QCOMPARE(first.size(), 1);
     QVERIFY(!execWords(f.desktop() + "/" + first[0]).contains("-f"));
 
-    QTest::mouseClick(w->lblfullscreen, Qt::LeftButton);
-    QTest::mouseClick(w->btnShortcut, Qt::LeftButton);
+    QTest::mouseClick(control<ClickLabel>(w, "lblfullscreen"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "btnShortcut"), Qt::LeftButton);
     QCOMPARE(desktopFiles(f.desktop()), first);
     QVERIFY(execWords(f.desktop() + "/" + first[0]).contains("-f"));
     QVERIFY(f.boxes.isEmpty());
@@ -327,9 +330,11 @@ void TestMainfrmRun::shortcutNameNotAFile()
     f.writeStandIn();
     TMainfrm *w = f.createShown();
     QVERIFY(f.chooseGame("acdc"));
-    QVERIFY(w->comboboxgame->visibleText(w->comboboxgame->currentIndex()).contains('/'));
-    w->editboxpath->setText("/g");
-    QTest::mouseClick(w->btnShortcut, Qt::LeftButton);
+    QVERIFY(control<ImageListBox>(w, "comboboxgame")
+                ->visibleText(control<ImageListBox>(w, "comboboxgame")->currentIndex())
+                .contains('/'));
+    control<QLineEdit>(w, "editboxpath")->setText("/g");
+    QTest::mouseClick(control<QPushButton>(w, "btnShortcut"), Qt::LeftButton);
     QCOMPARE(f.boxTexts(), QStringList { "Error" });
     QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Information);
     QDirIterator all(f.dir(), QDir::Files, QDirIterator::Subdirectories);

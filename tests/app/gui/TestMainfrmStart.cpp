@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 
 class TestMainfrmStart : public QObject
 {
@@ -37,8 +38,8 @@ void TestMainfrmStart::interactiveWindows()
     QVERIFY(w.main->isVisible());
     QVERIFY(!w.readme->isVisible());
     QVERIFY(!w.main->endRequested());
-    QCOMPARE(w.main->trayIcon->menu(), w.main->PopupMenu1);
-    QCOMPARE(w.main->trayIcon->hint(), QString("ScummVM Ravolt 1.4.0"));
+    QCOMPARE(w.main->trayIcon()->menu(), control<QMenu>(w.main, "PopupMenu1"));
+    QCOMPARE(w.main->trayIcon()->hint(), QString("ScummVM Ravolt 1.4.0"));
     QVERIFY(f.boxes.isEmpty());
 }
 
@@ -64,8 +65,8 @@ void TestMainfrmStart::rememberedToggles()
         if (stored != -1)
             Preferences::write(closeOnRun ? Preferences::closeonrun : Preferences::alwayswriteini, stored);
         TMainfrm *w = f.create();
-        QCOMPARE(w->imgCloseOnRun->state(), closeOnRun ? state : 1);
-        QCOMPARE(w->imgWriteIni->state(), closeOnRun ? 1 : state);
+        QCOMPARE(control<ToggleImage>(w, "imgCloseOnRun")->state(), closeOnRun ? state : 1);
+        QCOMPARE(control<ToggleImage>(w, "imgWriteIni")->state(), closeOnRun ? 1 : state);
         // Reading writes nothing back.
         const std::optional<int> read
             = Preferences::read(closeOnRun ? Preferences::closeonrun : Preferences::alwayswriteini);
@@ -105,8 +106,8 @@ void TestMainfrmStart::catalogueSeeded()
     QVERIFY(!QFile::exists(catalogue));
     TMainfrm *w = f.create();
     QCOMPARE(TestSupport::readFile(catalogue), Catalogue::builtInCatalogue());
-    QVERIFY(w->comboboxgame->count() > 100);
-    QCOMPARE(w->comboboxgame->currentIndex(), -1);
+    QVERIFY(control<ImageListBox>(w, "comboboxgame")->count() > 100);
+    QCOMPARE(control<ImageListBox>(w, "comboboxgame")->currentIndex(), -1);
     QVERIFY(!w->endRequested());
 
     // An existing catalogue is the user's: kept as it is.
@@ -115,7 +116,7 @@ void TestMainfrmStart::catalogueSeeded()
     g.writeCatalogue(own);
     TMainfrm *v = g.create();
     QCOMPARE(TestSupport::readFile(g.path("ScummVMRavolt.ini")), own);
-    QCOMPARE(v->comboboxgame->count(), 1);
+    QCOMPARE(control<ImageListBox>(v, "comboboxgame")->count(), 1);
 }
 
 void TestMainfrmStart::choosingGameLoadsSettings()
@@ -136,38 +137,39 @@ void TestMainfrmStart::choosingGameLoadsSettings()
 
     TMainfrm *w = f.createShown();
     // Typed before choosing: replaced by the game's list.
-    w->comboboxBootParam->setEditText("999");
+    control<DropDownBox>(w, "comboboxBootParam")->setEditText("999");
     QVERIFY(f.chooseGame("sky"));
     QVERIFY(f.boxes.isEmpty());
-    QCOMPARE(w->editboxpath->text(), game);
-    QCOMPARE(w->imgFullscreen->state(), 1);
-    QCOMPARE(w->imgSubtitles->state(), 0);
-    QCOMPARE(w->trackbarMusicTempo->value(), 130);
+    QCOMPARE(control<QLineEdit>(w, "editboxpath")->text(), game);
+    QCOMPARE(control<ToggleImage>(w, "imgFullscreen")->state(), 1);
+    QCOMPARE(control<ToggleImage>(w, "imgSubtitles")->state(), 0);
+    QCOMPARE(control<TrackBar>(w, "trackbarMusicTempo")->value(), 130);
 
-    QVERIFY(w->comboboxlanguage->isEnabled());
-    QCOMPARE(w->comboboxlanguage->count(), 8);
-    QCOMPARE(w->comboboxlanguage->currentIndex(), 2); // fr in the Sky row
+    QVERIFY(control<ImageListBox>(w, "comboboxlanguage")->isEnabled());
+    QCOMPARE(control<ImageListBox>(w, "comboboxlanguage")->count(), 8);
+    QCOMPARE(control<ImageListBox>(w, "comboboxlanguage")->currentIndex(), 2); // fr in the Sky row
     QCOMPARE(w->launchSettings().LanguageType, QString("Sky"));
 
     const QStringList boot = FillBootParamList("MI1");
     QVERIFY(!boot.isEmpty());
-    QCOMPARE(w->comboboxBootParam->count(), boot.size());
-    QCOMPARE(w->comboboxBootParam->itemText(0), boot[0]);
-    QCOMPARE(w->comboboxBootParam->currentText(), QString());
-    w->comboboxBootParam->showPopup(); // the list is sized as it opens
-    QCOMPARE(w->comboboxBootParam->view()->minimumWidth(), qMax(1, BootParams::dropDownWidth(boot, w->fontMetrics())));
-    w->comboboxBootParam->hidePopup();
+    QCOMPARE(control<DropDownBox>(w, "comboboxBootParam")->count(), boot.size());
+    QCOMPARE(control<DropDownBox>(w, "comboboxBootParam")->itemText(0), boot[0]);
+    QCOMPARE(control<DropDownBox>(w, "comboboxBootParam")->currentText(), QString());
+    control<DropDownBox>(w, "comboboxBootParam")->showPopup(); // the list is sized as it opens
+    QCOMPARE(control<DropDownBox>(w, "comboboxBootParam")->view()->minimumWidth(),
+        qMax(1, BootParams::dropDownWidth(boot, w->fontMetrics())));
+    control<DropDownBox>(w, "comboboxBootParam")->hidePopup();
 
-    QVERIFY(w->comboboxLoadGame->isEnabled());
-    QCOMPARE(w->comboboxLoadGame->count(), 2);
-    QCOMPARE(w->comboboxLoadGame->visibleText(0), QString("1: Control room"));
-    QCOMPARE(w->comboboxLoadGame->visibleText(1), QString("5: Reactor"));
+    QVERIFY(control<ImageListBox>(w, "comboboxLoadGame")->isEnabled());
+    QCOMPARE(control<ImageListBox>(w, "comboboxLoadGame")->count(), 2);
+    QCOMPARE(control<ImageListBox>(w, "comboboxLoadGame")->visibleText(0), QString("1: Control room"));
+    QCOMPARE(control<ImageListBox>(w, "comboboxLoadGame")->visibleText(1), QString("5: Reactor"));
 
     // A game without language type, boot parameters or saves.
     QVERIFY(f.chooseGame("queen"));
-    QVERIFY(!w->comboboxlanguage->isEnabled());
-    QCOMPARE(w->comboboxBootParam->count(), 0);
-    QVERIFY(!w->comboboxLoadGame->isEnabled());
+    QVERIFY(!control<ImageListBox>(w, "comboboxlanguage")->isEnabled());
+    QCOMPARE(control<DropDownBox>(w, "comboboxBootParam")->count(), 0);
+    QVERIFY(!control<ImageListBox>(w, "comboboxLoadGame")->isEnabled());
     QCOMPARE(w->launchSettings().LanguageType, QString());
 }
 

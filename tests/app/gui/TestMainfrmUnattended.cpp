@@ -7,10 +7,7 @@
 #include <QMenu>
 #include <QTimer>
 
-#include <vector>
-
-// The program as the scheduled task starts it: the window's creation work
-// reads the same command line again.
+// The program as the scheduled task starts it.
 class TestMainfrmUnattended : public QObject
 {
     Q_OBJECT
@@ -21,18 +18,17 @@ private slots:
 
 void TestMainfrmUnattended::onlyHiddenMainWindow()
 {
-    QVERIFY(QCoreApplication::arguments().contains("-U"));
     MainfrmFixture f;
     Startup::Windows w = Startup::createWindows(RunMode::Unattended);
     QCOMPARE(w.creationOrder, QStringList { "Mainfrm" });
     QVERIFY(w.main);
     QVERIFY(!w.readme);
     QVERIFY(!w.main->isVisible());
-    QVERIFY(w.main->trayIcon->isActive());
-    QCOMPARE(w.main->trayIcon->menu(), w.main->PopupMenu3);
-    QCOMPARE(w.main->PopupMenu3->actions().size(), 1);
-    QCOMPARE(w.main->PopupMenu3->actions()[0]->text(), QString("Cancel download and exit"));
-    QCOMPARE(w.main->trayIcon->hint(), QString("Downloading ScummVM Daily Build"));
+    QVERIFY(w.main->trayIcon()->isActive());
+    QCOMPARE(w.main->trayIcon()->menu(), control<QMenu>(w.main, "PopupMenu3"));
+    QCOMPARE(control<QMenu>(w.main, "PopupMenu3")->actions().size(), 1);
+    QCOMPARE(control<QMenu>(w.main, "PopupMenu3")->actions()[0]->text(), QString("Cancel download and exit"));
+    QCOMPARE(w.main->trayIcon()->hint(), QString("Downloading ScummVM Daily Build"));
     QVERIFY(w.main->endRequested());
 
     // The end request stops the program's message loop as soon as it runs.
@@ -41,17 +37,6 @@ void TestMainfrmUnattended::onlyHiddenMainWindow()
     QVERIFY(f.boxes.isEmpty());
 }
 
-int main(int argc, char *argv[])
-{
-    std::vector<char *> arguments(argv, argv + argc);
-    char unattended[] = "-U";
-    arguments.push_back(unattended);
-    int count = int(arguments.size());
-    arguments.push_back(nullptr);
-    QApplication app(count, arguments.data());
-    QApplication::setQuitOnLastWindowClosed(false);
-    TestMainfrmUnattended test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestMainfrmUnattended)
 
 #include "TestMainfrmUnattended.moc"
