@@ -53,6 +53,17 @@ QString GameItemGlyph(const QString &item)
     return item.mid(colon + 1, quote - colon - 1);
 }
 
+void SetGameItemGlyph(QString &item, const QString &rating)
+{
+    // The old number runs from the first ":" to the next "a" (of "align").
+    const qsizetype colon = item.indexOf(QLatin1Char(':'));
+    const qsizetype a = colon < 0 ? -1 : item.indexOf(QLatin1Char('a'), colon + 1);
+    if (a <= colon + 1)
+        return;
+    const QString old = item.mid(colon + 1, a - colon - 1);
+    item.replace(item.indexOf(old), old.size(), rating + QStringLiteral("\" "));
+}
+
 QString GameItemVisibleText(const QString &item)
 {
     QString text = item;

@@ -29,6 +29,12 @@ QString GameItemTarget(const QStringList &items, int index);
 // when either is missing.
 QString GameItemGlyph(const QString &item);
 
+// Replaces the item's glyph number: the old number text (from just after
+// the first ":" up to the next "a", quote and blank included) at its first
+// occurrence in the item becomes the rating, a quote and a blank. An item
+// without that text stays as it is.
+void SetGameItemGlyph(QString &item, const QString &rating);
+
 // What the list shows as text: the item without its image tag (and the
 // blank after it) and without the closing comment.
 QString GameItemVisibleText(const QString &item);

@@ -21,9 +21,7 @@ constexpr qsizetype HeadSize = DescriptionOffset + DescriptionSize;
 // ScummVM writes UTF-8 descriptions now; older saves hold 8-bit text.
 QString decodeDescription(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? TextCodec::fromCatalogue(bytes) : text;
+    return TextCodec::fromUtf8OrCatalogue(bytes);
 }
 
 QString openError(const QString &fileName, const QString &reason)

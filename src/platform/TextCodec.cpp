@@ -1,6 +1,7 @@
 #include "platform/TextCodec.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 namespace TextCodec
 {
@@ -101,6 +102,13 @@ QByteArray toConfig(const QString &text)
 #else
     return text.toUtf8();
 #endif
+}
+
+QString fromUtf8OrCatalogue(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? fromCatalogue(bytes) : text;
 }
 
 } // namespace TextCodec

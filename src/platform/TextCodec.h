@@ -10,6 +10,9 @@ namespace TextCodec
 
 // The catalogue is Windows-1252 text.
 QString fromCatalogue(QByteArrayView bytes);
+// Outside text that may be either: UTF-8 where it is valid UTF-8, else
+// Windows-1252.
+QString fromUtf8OrCatalogue(QByteArrayView bytes);
 // Characters Windows-1252 lacks become "?".
 QByteArray toCatalogue(const QString &text);
 

@@ -7,6 +7,11 @@
 
 #include <functional>
 
+namespace Catalogue
+{
+struct GameList;
+}
+
 class BalloonHint;
 class ClickLabel;
 class DropDownBox;
@@ -53,6 +58,8 @@ public:
     void comboboxgameDropDown();
     void lblgameClick();
     void applyFilter(int filterCode);
+    // The completion of the compatibility page's download.
+    void ReadCompatibilityPage();
     void btnrunClick();
     void btnShortcutClick();
     void btnclearClick();
@@ -81,6 +88,7 @@ protected:
 private:
     void createControls();
     void nameControls();
+    void showGameList(const Catalogue::GameList &list);
     void createMenus();
     void connectControls();
     void requestEnd();

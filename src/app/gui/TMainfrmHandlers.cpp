@@ -9,6 +9,7 @@
 #include "app/widgets/ToggleImage.h"
 #include "app/widgets/TrackBar.h"
 #include "app/widgets/TrayIcon.h"
+#include "catalogue/CatalogueFile.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
@@ -17,6 +18,7 @@
 #include "platform/Paths.h"
 #include "settings/Preferences.h"
 #include "settings/ScummVMIni.h"
+#include "update/CompatibilityPage.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -27,13 +29,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 
 void TMainfrm::applyFilter(int filterCode)
 {
-    const Catalogue::GameList list = Catalogue::LoadGameList(filterCode);
-    QStringList items = list.items;
-    Catalogue::ApplyCompatibilityGlyphs(items);
-    comboboxgame->setItems(items);
+    Catalogue::GameList list = Catalogue::LoadGameList(filterCode);
+    Catalogue::ApplyCompatibilityGlyphs(list.items);
+    showGameList(list);
+}
+
+void TMainfrm::showGameList(const Catalogue::GameList &list)
+{
+    comboboxgame->setItems(list.items);
     if (list.caption) {
         lblgame->setText(*list.caption);
         lblgame->adjustSize();
@@ -41,6 +48,18 @@ void TMainfrm::applyFilter(int filterCode)
     const QList<bool> checks = Catalogue::CheckFilterMenuItem(list.checkedMenuPosition);
     for (int i = 0; i < m_filterActions.size() && i < checks.size(); ++i)
         m_filterActions[i]->setChecked(checks[i]);
+}
+
+void TMainfrm::ReadCompatibilityPage()
+{
+    CompatibilityPage::Update update;
+    // The list shows the new glyphs as far as they were applied, also when
+    // an error stopped the update.
+    auto show = qScopeGuard([&] {
+        if (update.filled)
+            showGameList(update.list);
+    });
+    CompatibilityPage::ReadCompatibilityPage(update, CompatibilityPage::pageFileName(), Catalogue::catalogueFileName());
 }
 
 void TMainfrm::lblgameClick()
