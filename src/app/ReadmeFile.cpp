@@ -1,13 +1,62 @@
 #include "app/ReadmeFile.h"
 
+#include "launch/RunGame.h"
 #include "platform/AppError.h"
+#include "platform/Paths.h"
+#include "platform/ProgramLocator.h"
 #include "platform/TextCodec.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+
+#include <zlib.h>
 
 namespace ReadmeFile
 {
+
+namespace
+{
+
+// The whole of a gzip stream (several members included); empty when the
+// data is not one.
+QByteArray gunzip(const QByteArray &packed, bool *ok)
+{
+    z_stream z {};
+    *ok = false;
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK)
+        return {};
+    QByteArray out;
+    char buffer[65536];
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData()));
+    z.avail_in = uInt(packed.size());
+    int status = Z_OK;
+    while (status == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef *>(buffer);
+        z.avail_out = sizeof buffer;
+        status = inflate(&z, Z_NO_FLUSH);
+        out.append(buffer, qsizetype(sizeof buffer - z.avail_out));
+        if (status == Z_STREAM_END && z.avail_in > 0)
+            status = inflateReset(&z);
+        if (status == Z_BUF_ERROR && z.avail_in == 0)
+            break; // truncated
+    }
+    inflateEnd(&z);
+    *ok = status == Z_STREAM_END;
+    return out;
+}
+
+} // namespace
+
+QString scummvmReadmeFile()
+{
+    const QString own = Paths::launcherFile(QStringLiteral("Readme.txt"));
+    const QString program = ScummVMProgramPath();
+    if (program.isEmpty() || QFileInfo(program).absolutePath() == QFileInfo(own).absolutePath())
+        return own;
+    const QString installed = ProgramLocator::installedReadme(program);
+    return installed.isEmpty() ? own : installed;
+}
 
 QString decode(QByteArrayView bytes)
 {
@@ -25,9 +74,15 @@ QString load(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw AppError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
+    if (fileName.endsWith(QLatin1String(".gz"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        bytes = gunzip(bytes, &ok);
+        if (!ok)
+            throw AppError(QStringLiteral("Cannot read file \"%1\". It is not a complete gzip file").arg(fileName));
+    }
     return decode(bytes);
 }
 

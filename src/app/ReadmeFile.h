@@ -11,7 +11,13 @@ namespace ReadmeFile
 // dropped), Windows-1252 otherwise; line ends become "\n".
 QString decode(QByteArrayView bytes);
 
-// Reads and decodes a file. Throws AppError ("Cannot open file "<name>".
+// ScummVM's readme: Readme.txt in the launcher's folder when ScummVM is
+// there too; else the readme of the installed ScummVM the launcher runs,
+// when it has one; else Readme.txt in the launcher's folder (whose absence
+// is then the error shown).
+QString scummvmReadmeFile();
+
+// Reads and decodes a file, unpacking a gzip file (".gz"). Throws AppError ("Cannot open file "<name>".
 // <reason>") when it is missing or cannot be read.
 QString load(const QString &fileName);
 

@@ -64,25 +64,23 @@ QSet<QByteArray> installedTargets(const QString &scummvmIniFile)
     return set;
 }
 
-// One sort key per entry keeps sorting thousands of games cheap; folding
-// first keeps the order free of letter case in every locale. Ties are rare
-// and are ordered by target.
-void sortByNameThenTarget(std::vector<Candidate> &games)
+// The whole "long name<!--target-->" texts in the user's locale order
+// without regard to letter case, so equal names fall to their targets and
+// a name's longer forms ("The Dig (Demo)") come before it (a blank sorts
+// before "<"). One sort key per entry keeps thousands of games cheap;
+// folding first keeps letter case out of it in every locale.
+void sortByItemText(std::vector<Candidate> &games)
 {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> keys;
     keys.reserve(games.size());
     for (const Candidate &g : games)
-        keys.push_back(collator.sortKey(g.longName.toCaseFolded()));
+        keys.push_back(
+            collator.sortKey((g.longName + QLatin1String("<!--") + g.target + QLatin1String("-->")).toCaseFolded()));
     std::vector<size_t> order(games.size());
     std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const int byName = keys[a].compare(keys[b]);
-        if (byName != 0)
-            return byName < 0;
-        return collator.compare(games[a].target.toCaseFolded(), games[b].target.toCaseFolded()) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
     std::vector<Candidate> sorted;
     sorted.reserve(games.size());
     for (size_t i : order)
@@ -126,7 +124,7 @@ GameList LoadGameList(int filter, const QString &catalogueFile, const QString &s
         games.push_back({ TextCodec::fromCatalogue(catalogue.readString(section, "longname", QByteArray())),
             TextCodec::fromCatalogue(section) });
     }
-    sortByNameThenTarget(games);
+    sortByItemText(games);
 
     list.items.reserve(qsizetype(games.size()));
     for (const Candidate &g : games)

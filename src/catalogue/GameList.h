@@ -21,8 +21,8 @@ struct GameList {
 };
 
 // The catalogue's games that pass the filter (a GameFilter code), sorted
-// by long name without regard to letter case in the user's locale order,
-// equal names by target. Each target is listed once, even when its section
+// by their whole item texts (long name, then "<!--target-->") without
+// regard to letter case in the user's locale order. Each target is listed once, even when its section
 // is repeated. Reads the catalogue file and, for Installed Games, the
 // ScummVM configuration (GetScummVMIniPath).
 GameList LoadGameList(int filter);

@@ -157,9 +157,15 @@ void TestGameList::sortOrder_data()
     QTest::newRow("equal names by target")
         << QByteArray("[zeta]\r\nlongname=Same\r\n[Alpha]\r\nlongname=same\r\n[beta]\r\nlongname=Same\r\n")
         << QStringList { "Alpha", "beta", "zeta" };
-    QTest::newRow("a name before its longer forms")
-        << QByteArray("[sword1demo]\r\nlongname=Broken Sword 1 (Demo)\r\n[sword1]\r\nlongname=Broken Sword 1\r\n")
-        << QStringList { "sword1", "sword1demo" };
+    QTest::newRow("longer forms before the name: a blank sorts before <")
+        << QByteArray("[sword1]\r\nlongname=Broken Sword 1\r\n[sword1demo]\r\nlongname=Broken Sword 1 (Demo)\r\n")
+        << QStringList { "sword1demo", "sword1" };
+    QTest::newRow("the Dig, its demos and Mac forms")
+        << QByteArray("[dig]\r\nlongname=The Dig\r\n[digdemo]\r\nlongname=The Dig (Demo)\r\n"
+                      "[digdemoMac]\r\nlongname=The Dig (Mac Demo)\r\n[digMac]\r\nlongname=The Dig (Mac)\r\n")
+        << QStringList { "digdemo", "digdemoMac", "digMac", "dig" };
+    QTest::newRow("equal names, target letter case does not count")
+        << QByteArray("[Beta]\r\nlongname=Same\r\n[alpha]\r\nlongname=Same\r\n") << QStringList { "alpha", "Beta" };
 }
 
 void TestGameList::sortOrder()

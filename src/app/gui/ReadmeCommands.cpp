@@ -1,10 +1,10 @@
 #include "app/gui/ReadmeCommands.h"
 
 #include "app/LauncherReadme.h"
+#include "app/ReadmeFile.h"
 #include "app/gui/TReadMeFrm.h"
 #include "app/widgets/MessageBoxes.h"
 #include "platform/AppError.h"
-#include "platform/Paths.h"
 
 #include <QString>
 
@@ -20,7 +20,7 @@ QString cannotCreateMessage()
 void showScummVMReadme(TReadMeFrm &readme, QWidget *parent)
 {
     try {
-        readme.showFile(Paths::launcherFile(QStringLiteral("Readme.txt")), parent);
+        readme.showFile(ReadmeFile::scummvmReadmeFile(), parent);
     } catch (const AppError &e) {
         MessageBoxes::error(parent, e.message());
     }

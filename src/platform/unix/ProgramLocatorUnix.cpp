@@ -1,5 +1,7 @@
 #include "platform/ProgramLocator.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <optional>
@@ -39,6 +41,21 @@ QString findInstalled(const QString &name)
     if (folders.isEmpty())
         return {};
     return QStandardPaths::findExecutable(name, folders);
+}
+
+QString installedReadme(const QString &programPath)
+{
+    if (programPath.isEmpty())
+        return {};
+    const QFileInfo program(programPath);
+    const QDir prefix(program.absolutePath() + QStringLiteral("/.."));
+    const QString docs = prefix.absoluteFilePath(QStringLiteral("share/doc/") + program.fileName());
+    for (const char *name : { "README.md.gz", "README.md", "README.gz", "README", "README.txt" }) {
+        const QFileInfo readme(docs + QLatin1Char('/') + QLatin1String(name));
+        if (readme.isFile())
+            return QDir::cleanPath(readme.absoluteFilePath());
+    }
+    return {};
 }
 
 } // namespace ProgramLocator

@@ -3,13 +3,17 @@
 #include "app/gui/ReadmeCommands.h"
 #include "app/gui/TReadMeFrm.h"
 #include "app/widgets/MessageBoxes.h"
+#include "common/StandInProgram.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
+#include "platform/ProgramLocator.h"
 
 #include <QDir>
 #include <QFontInfo>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +78,9 @@ private slots:
     void typedTextIsGoneNextTime();
     void missingScummVMReadme();
     void scummVMReadme();
+    void installedScummVMReadme_data();
+    void installedScummVMReadme();
+    void brokenCompressedReadme();
     void launcherReadmeRewrittenEachShowing();
     void launcherReadmeCannotBeWritten_data();
     void launcherReadmeCannotBeWritten();
@@ -159,8 +166,27 @@ void TestReadMeFrm::typedTextIsGoneNextTime()
     QCOMPARE(watcher.texts, QStringList({ "the text", "the text" }));
 }
 
+namespace
+{
+
+// Only the programs in `folder` count as installed while it lives.
+auto installedOnlyIn(const QString &folder)
+{
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.toLocal8Bit());
+    ProgramLocator::setSystemFolders({});
+    return qScopeGuard([path] {
+        qputenv("PATH", path);
+        ProgramLocator::resetSystemFolders();
+    });
+}
+
+} // namespace
+
 void TestReadMeFrm::missingScummVMReadme()
 {
+    QTemporaryDir nowhere;
+    auto restore = installedOnlyIn(nowhere.path());
     TReadMeFrm frm;
     ShowWatcher watcher(frm);
     ReadmeCommands::showScummVMReadme(frm, nullptr);
@@ -173,12 +199,65 @@ void TestReadMeFrm::missingScummVMReadme()
 
 void TestReadMeFrm::scummVMReadme()
 {
+    // ScummVM in the launcher's folder: its Readme.txt beside it, even
+    // when another ScummVM is installed.
+    StandInProgram::writeScript(m_dir->filePath("scummvm"), "exit 0\n");
     writeFile(m_dir->filePath("Readme.txt"), "ScummVM \xA9 team\r\n");
     TReadMeFrm frm;
     ShowWatcher watcher(frm);
     ReadmeCommands::showScummVMReadme(frm, nullptr);
     QVERIFY(m_boxes.isEmpty());
     QCOMPARE(watcher.texts, QStringList { QString::fromUtf8("ScummVM \xC2\xA9 team\n") });
+}
+
+void TestReadMeFrm::installedScummVMReadme_data()
+{
+    QTest::addColumn<QString>("bin");
+    QTest::addColumn<QString>("readme");
+    QTest::newRow("games folder, compressed") << "games"
+                                              << "README.md.gz";
+    QTest::newRow("bin folder, plain") << "bin"
+                                       << "README.md";
+}
+
+void TestReadMeFrm::installedScummVMReadme()
+{
+    // An installed ScummVM keeps its readme with its documentation, here
+    // compressed as the system packages it.
+    QFETCH(QString, bin);
+    QFETCH(QString, readme);
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath(bin));
+    QVERIFY(QDir(prefix.path()).mkpath("share/doc/scummvm"));
+    StandInProgram::writeScript(prefix.filePath(bin + "/scummvm"), "exit 0\n");
+    const QString doc = prefix.filePath("share/doc/scummvm/README.md");
+    writeFile(doc, "# ScummVM\r\n\r\nThe readme of the installed ScummVM.\r\n");
+    if (readme.endsWith(".gz"))
+        QCOMPARE(QProcess::execute("gzip", { "-9", doc }), 0);
+    writeFile(m_dir->filePath("Readme.txt"), "not this one\r\n");
+    auto restore = installedOnlyIn(prefix.filePath(bin));
+
+    TReadMeFrm frm;
+    ShowWatcher watcher(frm);
+    ReadmeCommands::showScummVMReadme(frm, nullptr);
+    QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(watcher.texts, QStringList { "# ScummVM\n\nThe readme of the installed ScummVM.\n" });
+}
+
+void TestReadMeFrm::brokenCompressedReadme()
+{
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath("games"));
+    QVERIFY(QDir(prefix.path()).mkpath("share/doc/scummvm"));
+    StandInProgram::writeScript(prefix.filePath("games/scummvm"), "exit 0\n");
+    writeFile(prefix.filePath("share/doc/scummvm/README.md.gz"), "\x1f\x8b\x08 not really");
+    auto restore = installedOnlyIn(prefix.filePath("games"));
+    TReadMeFrm frm;
+    ShowWatcher watcher(frm);
+    ReadmeCommands::showScummVMReadme(frm, nullptr);
+    QCOMPARE(watcher.showings, 0);
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(m_boxes[0].text.contains("README.md.gz"));
 }
 
 void TestReadMeFrm::launcherReadmeRewrittenEachShowing()
