@@ -29,7 +29,8 @@ QString defaultSaveFolder();
 // longer exists. Systems without short names give the path unchanged.
 QString longPathName(const QString &path);
 
-// The user's desktop folder.
+// The user's desktop folder. When the desktop's user folders name one
+// that does not exist yet, it is created first, as their own tool would.
 QString desktopFolder();
 // Tests put the desktop folder somewhere of their own; empty restores it.
 void setDesktopFolder(const QString &folder);

@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 
 #include <csignal>
+
 #include <sys/types.h>
 
 namespace

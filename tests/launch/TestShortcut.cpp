@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +54,7 @@ private slots:
     void invalidNamesWriteNothing_data();
     void invalidNamesWriteNothing();
     void missingDesktopFolder();
+    void configuredDesktopFolderIsCreated();
     void missingProgram();
     void existingIconIsKept();
 
@@ -170,6 +172,28 @@ void TestShortcut::missingDesktopFolder()
     QVERIFY(QDir(desktop()).removeRecursively());
     QVERIFY(!CreateGameShortcut("Sky", "Beneath a Steel Sky", { "-p/g/", "sky" }));
     QVERIFY(!QFileInfo::exists(desktop()));
+}
+
+void TestShortcut::configuredDesktopFolderIsCreated()
+{
+    // A fresh account: the desktop's user folders name the desktop, which
+    // does not exist yet; the shortcut creates it, as their own tool would.
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(".config").toLocal8Bit());
+    Paths::setDesktopFolder(QString());
+    auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        Paths::setDesktopFolder(desktop());
+    });
+    QVERIFY(QDir(home.path()).mkpath(".config"));
+    TestSupport::writeFile(home.filePath(".config/user-dirs.dirs"), "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n");
+
+    QVERIFY(CreateGameShortcut("Sky", "Beneath a Steel Sky", { "-p/g/", "sky" }, "PNGDATA"));
+    QCOMPARE(QDir(home.filePath("Bureau")).entryList(QDir::Files), QStringList { "Sky.desktop" });
 }
 
 void TestShortcut::missingProgram()

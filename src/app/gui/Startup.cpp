@@ -4,6 +4,7 @@
 #include "app/gui/TReadMeFrm.h"
 #include "app/gui/TSplashScreen.h"
 #include "app/widgets/BalloonHint.h"
+#include "app/widgets/DesktopLook.h"
 #include "app/widgets/TrayIcon.h"
 #include "settings/Preferences.h"
 
@@ -50,6 +51,8 @@ int run(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ScummVM Ravolt"));
+    DesktopLook::provideDesignedFonts();
+    DesktopLook::install(app);
     // The hidden window of the unattended run must not end the loop by
     // closing; its own end request does.
     QApplication::setQuitOnLastWindowClosed(mode == RunMode::Interactive);

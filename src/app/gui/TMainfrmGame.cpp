@@ -6,6 +6,7 @@
 #include "app/widgets/ProgramIconFile.h"
 #include "app/widgets/ToggleImage.h"
 #include "app/widgets/TrackBar.h"
+#include "app/widgets/TrayIcon.h"
 #include "catalogue/CatalogueEntry.h"
 #include "catalogue/GameItem.h"
 #include "launch/BootParams.h"
@@ -15,12 +16,14 @@
 #include "launch/RunGame.h"
 #include "launch/Shortcut.h"
 #include "platform/AppError.h"
+#include "platform/WindowSystem.h"
 #include "settings/Preferences.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QSystemTrayIcon>
 
 TLaunchSettings TMainfrm::launchSettings() const
 {
@@ -144,7 +147,11 @@ void TMainfrm::btnrunClick()
         close(); // ends the launcher; ScummVM keeps running
         return;
     }
-    if (Preferences::isOne(Preferences::minimizeonrun))
+    // Minimized with no tray icon and no window manager to keep it, the
+    // window could not be brought back: it then stays as it is.
+    if (Preferences::isOne(Preferences::minimizeonrun)
+        && ((m_trayIcon->isActive() && QSystemTrayIcon::isSystemTrayAvailable())
+            || WindowSystem::restoresMinimizedWindows()))
         showMinimized();
 }
 

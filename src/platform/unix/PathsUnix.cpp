@@ -81,8 +81,10 @@ QString desktopFolder()
     p.start(QStringLiteral("xdg-user-dir"), { QStringLiteral("DESKTOP") });
     if (p.waitForFinished(2000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
         const QString dir = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-        if (!dir.isEmpty() && dir != QDir::homePath())
+        if (!dir.isEmpty() && dir != QDir::homePath()) {
+            QDir().mkpath(dir);
             return dir;
+        }
     }
     return QDir::homePath() + QStringLiteral("/Desktop");
 }

@@ -5,14 +5,15 @@
 #include "app/widgets/TrackBar.h"
 #include "platform/DesktopEntry.h"
 #include "platform/ProgramLocator.h"
-#include <QComboBox>
-#include <QMenu>
-#include <QScopeGuard>
+#include "platform/WindowSystem.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace
 {
@@ -59,6 +60,7 @@ private slots:
     void saveSettingsOff();
     void saveSettingsOn();
     void closeOnRun();
+    void minimizeOnRun_data();
     void minimizeOnRun();
     void shortcutArguments();
     void shortcutReplaced();
@@ -255,8 +257,20 @@ void TestMainfrmRun::closeOnRun()
     QVERIFY(!v->isMinimized());
 }
 
+void TestMainfrmRun::minimizeOnRun_data()
+{
+    // Without a tray (the offscreen desktop has none) the window is only
+    // minimized where the window manager can give it back.
+    QTest::addColumn<bool>("windowManagerRestores");
+    QTest::newRow("window manager keeps minimized windows") << true;
+    QTest::newRow("nothing to restore it from") << false;
+}
+
 void TestMainfrmRun::minimizeOnRun()
 {
+    QFETCH(bool, windowManagerRestores);
+    WindowSystem::setRestoresMinimizedWindows(windowManagerRestores);
+    auto restore = qScopeGuard([] { WindowSystem::setRestoresMinimizedWindows(std::nullopt); });
     MainfrmFixture f;
     Preferences::write(Preferences::closeonrun, 0);
     Preferences::write(Preferences::minimizeonrun, 1);
@@ -266,7 +280,7 @@ void TestMainfrmRun::minimizeOnRun()
     control<QLineEdit>(w, "editboxpath")->setText("/g");
     QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
     QVERIFY(!f.startedArguments().isEmpty());
-    QVERIFY(w->windowState() & Qt::WindowMinimized);
+    QCOMPARE(bool(w->windowState() & Qt::WindowMinimized), windowManagerRestores);
 }
 
 void TestMainfrmRun::shortcutArguments()

@@ -1,0 +1,18 @@
+#pragma once
+
+class QApplication;
+
+// How every window of the launcher looks on the desktop, set once at start.
+namespace DesktopLook
+{
+
+// Registers the metric-compatible Tahoma for this application when the
+// system has no Tahoma, so the windows are laid out with the metrics they
+// were designed for. Returns whether Tahoma is there afterwards.
+bool provideDesignedFonts();
+
+// The program's icon on every window, and fixed-size windows (the main
+// window, message boxes) framed without a maximize button.
+void install(QApplication &app);
+
+} // namespace DesktopLook
