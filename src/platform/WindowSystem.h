@@ -15,8 +15,4 @@ bool restoresMinimizedWindows();
 // Tests decide the answer; nullopt asks the desktop again.
 void setRestoresMinimizedWindows(std::optional<bool> answer);
 
-// A fixed-size window: asks the window manager for a frame without a
-// maximize button and without resizing. Call once the native window exists.
-void markFixedSize(QWindow *window);
-
 } // namespace WindowSystem

@@ -52,7 +52,7 @@ int run(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ScummVM Ravolt"));
     DesktopLook::provideDesignedFonts();
-    DesktopLook::install(app);
+    DesktopLook::install();
     // The hidden window of the unattended run must not end the loop by
     // closing; its own end request does.
     QApplication::setQuitOnLastWindowClosed(mode == RunMode::Interactive);

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace
 {
@@ -78,8 +79,29 @@ TMainfrm::TMainfrm(RunMode mode, QWidget *parent)
     connectControls();
     FormCreate();
 
+    centreOnScreen();
+}
+
+void TMainfrm::centreOnScreen()
+{
+    // The frame is centred; before the window manager has framed the
+    // window its frame is the client area.
     if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(screen->availableGeometry().center() - QRect(QPoint(), frameGeometry().size()).center());
+}
+
+void TMainfrm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_centredFrame)
+        return;
+    // Once the window manager reports its frame, centre that instead.
+    QTimer::singleShot(100, this, [this] {
+        if (frameGeometry().size() != size() && !m_centredFrame) {
+            m_centredFrame = true;
+            centreOnScreen();
+        }
+    });
 }
 
 TMainfrm::~TMainfrm() = default;

@@ -82,12 +82,14 @@ public:
     BalloonHint *balloonHint() const { return m_balloonHint; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     void nameControls();
+    void centreOnScreen();
     void showGameList(const Catalogue::GameList &list);
     void createMenus();
     void connectControls();
@@ -100,6 +102,7 @@ private:
 
     RunMode m_mode;
     bool m_endRequested = false;
+    bool m_centredFrame = false;
     QStringList m_cdDrives;
     QString m_languageType; // of the chosen game, kept while it stays chosen
     TReadMeFrm *m_readme = nullptr;

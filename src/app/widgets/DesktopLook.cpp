@@ -2,14 +2,9 @@
 
 #include "app/widgets/Pictures.h"
 #include "platform/FontFiles.h"
-#include "platform/WindowSystem.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFontDatabase>
-#include <QPointer>
-#include <QWidget>
-#include <QWindow>
 
 namespace DesktopLook
 {
@@ -18,32 +13,6 @@ namespace
 {
 
 const QString DesignedFamily = QStringLiteral("Tahoma");
-
-// Marks each fixed-size window once it is on screen; the toolkit writes
-// its own frame hints when it maps a window, so ours come after that.
-class FixedSizeFrames : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto *widget = static_cast<QWidget *>(watched);
-            if (widget->isWindow()) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [w = QPointer<QWidget>(widget)] {
-                        if (w && w->windowHandle() && w->minimumSize() == w->maximumSize())
-                            WindowSystem::markFixedSize(w->windowHandle());
-                    },
-                    Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-};
 
 } // namespace
 
@@ -56,10 +25,9 @@ bool provideDesignedFonts()
     return QFontDatabase::hasFamily(DesignedFamily);
 }
 
-void install(QApplication &app)
+void install()
 {
     QApplication::setWindowIcon(Pictures::programIcon());
-    app.installEventFilter(new FixedSizeFrames(&app));
 }
 
 } // namespace DesktopLook

@@ -1,7 +1,5 @@
 #pragma once
 
-class QApplication;
-
 // How every window of the launcher looks on the desktop, set once at start.
 namespace DesktopLook
 {
@@ -11,8 +9,7 @@ namespace DesktopLook
 // were designed for. Returns whether Tahoma is there afterwards.
 bool provideDesignedFonts();
 
-// The program's icon on every window, and fixed-size windows (the main
-// window, message boxes) framed without a maximize button.
-void install(QApplication &app);
+// The program's icon on every window.
+void install();
 
 } // namespace DesktopLook

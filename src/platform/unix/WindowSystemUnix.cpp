@@ -1,7 +1,6 @@
 #include "platform/WindowSystem.h"
 
 #include <QGuiApplication>
-#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -76,23 +75,6 @@ bool restoresMinimizedWindows()
 void setRestoresMinimizedWindows(std::optional<bool> answer)
 {
     g_restoresMinimized = answer;
-}
-
-void markFixedSize(QWindow *window)
-{
-    xcb_connection_t *c = x11Connection();
-    if (!c || !window)
-        return;
-    // Motif hints, as window managers read them: move, minimize and close
-    // only; border, title, menu and minimize button.
-    struct {
-        uint32_t flags, functions, decorations;
-        int32_t inputMode;
-        uint32_t status;
-    } hints { 1u | 2u, 4u | 8u | 32u, 2u | 8u | 16u | 32u, 0, 0 };
-    const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), motif, motif, 32, 5, &hints);
-    xcb_flush(c);
 }
 
 } // namespace WindowSystem
