@@ -241,6 +241,7 @@ void TMainfrm::createMenus()
     PopupMenu1->addSeparator();
     MenuOptions = item(PopupMenu1, "Options", 42);
     MenuGameManager = item(PopupMenu1, "Game Manager", 29);
+    MenuGameManager->setObjectName(QStringLiteral("MenuGameManager"));
     MenuAdditionalTools = item(PopupMenu1, "Additional Tools", 38);
     MenuScheduleUpdates = item(PopupMenu1, "Schedule Updates", 40);
 
@@ -253,8 +254,8 @@ void TMainfrm::createMenus()
 
     // Commands whose windows and downloads are not part of this build yet
     // stay visible but cannot be chosen.
-    for (QAction *a : { MenuCheckForUpdate, MenuUpdateGlyphs, MenuOptions, MenuGameManager, MenuAdditionalTools,
-             MenuScheduleUpdates, MenuDailyBuild, MenuStableBuild })
+    for (QAction *a : { MenuCheckForUpdate, MenuUpdateGlyphs, MenuOptions, MenuAdditionalTools, MenuScheduleUpdates,
+             MenuDailyBuild, MenuStableBuild })
         a->setEnabled(false);
 
     PopupMenu4 = new QMenu(this);
@@ -321,6 +322,7 @@ void TMainfrm::connectControls()
     connect(MenuScummVMIni, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMIniClick));
     connect(MenuScummVMReadMe, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMReadMeClick));
     connect(MenuRavoltReadme, &QAction::triggered, this, handler(&TMainfrm::MenuRavoltReadmeClick));
+    connect(MenuGameManager, &QAction::triggered, this, handler(&TMainfrm::MenuGameManagerClick));
     connect(trayIcon, &TrayIcon::restoreRequested, this, [this] {
         showNormal();
         raise();

@@ -19,6 +19,7 @@ class QPushButton;
 class ToggleImage;
 class TrackBar;
 class TrayIcon;
+class TEditfrm;
 class TReadMeFrm;
 
 // The launcher's main window. Each option control holds one field of
@@ -43,6 +44,8 @@ public:
 
     // The readme window the readme commands show (created after this one).
     void setReadMeWindow(TReadMeFrm *readme) { m_readme = readme; }
+    // The Game Manager window that MenuGameManagerClick shows.
+    void setEditorWindow(TEditfrm *editor) { m_editor = editor; }
 
     // The CD drives listed at start (their device names).
     const QStringList &cdDrives() const { return m_cdDrives; }
@@ -69,6 +72,7 @@ public:
     void MenuScummVMIniClick();
     void MenuScummVMReadMeClick();
     void MenuRavoltReadmeClick();
+    void MenuGameManagerClick();
 
     // Game list and filter menu.
     ImageListBox *comboboxgame = nullptr;
@@ -169,4 +173,5 @@ private:
     QStringList m_cdDrives;
     QString m_languageType; // of the chosen game, kept while it stays chosen
     TReadMeFrm *m_readme = nullptr;
+    TEditfrm *m_editor = nullptr;
 };
