@@ -97,6 +97,7 @@ void TMainfrm::createControls()
 {
     lblgame = addLabel(QStringLiteral("Game"), 8, 8, QString());
     comboboxgame = new ImageListBox(this);
+    comboboxgame->setObjectName(QStringLiteral("comboboxgame"));
     comboboxgame->setImageSet(Pictures::compatibilityGlyphs(), Pictures::compatibilityGlyph(Pictures::unratedGlyph));
     comboboxgame->setGeometry(8, 24, 333, 22);
     comboboxgame->setDropDownWidth(333);
@@ -104,6 +105,7 @@ void TMainfrm::createControls()
 
     lblpath = addLabel(QStringLiteral("Path"), 352, 8, QStringLiteral("Clear the game path"));
     editboxpath = new QLineEdit(this);
+    editboxpath->setObjectName(QStringLiteral("editboxpath"));
     editboxpath->setGeometry(352, 24, 217, 21);
 
     lblgraphicsfilter
