@@ -47,13 +47,19 @@ void CatalogueEditor::ClearFields()
 
 bool CatalogueEditor::BackupCatalogue()
 {
+    return backUp().has_value();
+}
+
+std::optional<QByteArray> CatalogueEditor::backUp()
+{
     try {
-        AtomicFile::write(m_backupFile, ReadWholeFile(m_catalogueFile));
+        QByteArray text = ReadWholeFile(m_catalogueFile);
+        AtomicFile::write(m_backupFile, text);
+        return text;
     } catch (const AppError &e) {
         error(e.message());
-        return false;
+        return std::nullopt;
     }
-    return true;
 }
 
 void CatalogueEditor::LoadGame(const QString &target)
@@ -93,10 +99,10 @@ void CatalogueEditor::saveBeforeLeaving()
         SaveGame();
 }
 
-void CatalogueEditor::fillGames()
+void CatalogueEditor::fillGames(const TMemIniFile &catalogue)
 {
-    GameList list = LoadGameList(AllGames, m_catalogueFile, QString());
-    ApplyCompatibilityGlyphs(list.items, m_catalogueFile);
+    GameList list = LoadGameList(AllGames, catalogue, QString());
+    ApplyCompatibilityGlyphs(list.items, catalogue);
     m_games = std::move(list.items);
 }
 
@@ -108,9 +114,11 @@ void CatalogueEditor::FormShow()
     m_games.clear();
     // Without a backup there is nothing Discard could return to, so the
     // window opens empty rather than offering edits.
-    if (!BackupCatalogue())
+    // The text just copied is the catalogue the list shows.
+    const std::optional<QByteArray> text = backUp();
+    if (!text)
         return;
-    fillGames();
+    fillGames(TMemIniFile::fromText(*text));
     StoreLoadedValues();
 }
 
@@ -188,7 +196,7 @@ void CatalogueEditor::btnDiscardChangesClick()
     BackupCatalogue();
     m_discardEnabled = false;
     ClearFields();
-    fillGames();
+    fillGames(TMemIniFile(m_catalogueFile));
     StoreLoadedValues();
     m_saveEnabled = false;
 }

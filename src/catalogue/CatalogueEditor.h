@@ -6,6 +6,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+
+class TMemIniFile;
 
 namespace Catalogue
 {
@@ -103,7 +106,9 @@ private:
     // Saves on leaving a game: always with Automatic Save, else after asking
     // when something differs.
     void saveBeforeLeaving();
-    void fillGames();
+    void fillGames(const TMemIniFile &catalogue);
+    // BackupCatalogue, giving the text it copied.
+    std::optional<QByteArray> backUp();
     bool confirm(const QString &text) const { return m_dialogs.confirm && m_dialogs.confirm(text); }
     void error(const QString &text) const;
     void plain(const QString &text) const;
