@@ -121,23 +121,30 @@ void TestCatalogueEditor::showingMakesBackupAndList()
 
 void TestCatalogueEditor::openingUnreadableCatalogue_data()
 {
-    QTest::addColumn<bool>("folder"); // a folder where the catalogue should be, else nothing there
-    QTest::newRow("folder in its place") << true;
-    QTest::newRow("missing") << false;
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("named"); // the file the error names
+    QTest::newRow("folder in the catalogue's place") << 0 << "ScummVMRavolt.ini";
+    QTest::newRow("no catalogue") << 1 << "ScummVMRavolt.ini";
+    QTest::newRow("folder in the backup's place") << 2 << "BACKUPScummVMRavolt.ini";
 }
 
 void TestCatalogueEditor::openingUnreadableCatalogue()
 {
-    QFETCH(bool, folder);
-    Editor e(QByteArray {});
-    if (folder)
+    QFETCH(int, fault);
+    QFETCH(QString, named);
+    Editor e(fault == 2 ? Fixture : QByteArray {});
+    if (fault == 0)
         QVERIFY(QDir().mkdir(e.file()));
+    if (fault == 2)
+        QVERIFY(QDir().mkdir(e.backup()));
     const QStringList before = QDir(e.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     e.editor.FormShow();
     QCOMPARE(e.errors.size(), 1);
-    QVERIFY2(e.errors.at(0).contains(e.file()), qPrintable(e.errors.at(0)));
+    QVERIFY2(e.errors.at(0).contains(e.dir.filePath(named)), qPrintable(e.errors.at(0)));
     QVERIFY(e.editor.games().isEmpty());
     QCOMPARE(QDir(e.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    if (fault == 2)
+        QCOMPARE(e.text(), Fixture);
 }
 
 void TestCatalogueEditor::loadingAGame()
