@@ -113,8 +113,8 @@ void CatalogueEditor::FormShow()
     m_discardEnabled = false;
     m_games.clear();
     // Without a backup there is nothing Discard could return to, so the
-    // window opens empty rather than offering edits.
-    // The text just copied is the catalogue the list shows.
+    // window opens empty rather than offering edits. The list shows the
+    // very text that was copied.
     const std::optional<QByteArray> text = backUp();
     if (!text)
         return;
