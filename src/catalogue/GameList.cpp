@@ -97,13 +97,17 @@ GameList LoadGameList(int filter)
 
 GameList LoadGameList(int filter, const QString &catalogueFile, const QString &scummvmIniFile)
 {
+    return LoadGameList(filter, TMemIniFile(catalogueFile), scummvmIniFile);
+}
+
+GameList LoadGameList(int filter, const TMemIniFile &catalogue, const QString &scummvmIniFile)
+{
     GameList list;
     const GameFilterInfo *info = gameFilterByCode(filter);
     if (!info)
         return list;
     list.checkedMenuPosition = info->menuPosition;
 
-    const TMemIniFile catalogue(catalogueFile);
     const QByteArrayList sections = catalogue.sectionNames();
     if (!sections.isEmpty())
         list.caption = QString::fromLatin1(info->labelCaption);
@@ -139,7 +143,11 @@ void ApplyCompatibilityGlyphs(QStringList &items)
 
 void ApplyCompatibilityGlyphs(QStringList &items, const QString &catalogueFile)
 {
-    const TMemIniFile catalogue(catalogueFile);
+    ApplyCompatibilityGlyphs(items, TMemIniFile(catalogueFile));
+}
+
+void ApplyCompatibilityGlyphs(QStringList &items, const TMemIniFile &catalogue)
+{
     for (QString &item : items) {
         const QByteArray section = TextCodec::toCatalogue(GameItemTarget(item));
         SetGameItemGlyph(item, TextCodec::fromCatalogue(catalogue.readString(section, "compatibility", "21")));

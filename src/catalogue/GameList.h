@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class TMemIniFile;
+
 namespace Catalogue
 {
 
@@ -27,11 +29,14 @@ struct GameList {
 // ScummVM configuration (GetScummVMIniPath).
 GameList LoadGameList(int filter);
 GameList LoadGameList(int filter, const QString &catalogueFile, const QString &scummvmIniFile);
+// The same from a catalogue already read.
+GameList LoadGameList(int filter, const TMemIniFile &catalogue, const QString &scummvmIniFile);
 
 // Sets every item's glyph number to its game's compatibility rating as
 // read ("21" when missing), reading the catalogue once.
 void ApplyCompatibilityGlyphs(QStringList &items);
 void ApplyCompatibilityGlyphs(QStringList &items, const QString &catalogueFile);
+void ApplyCompatibilityGlyphs(QStringList &items, const TMemIniFile &catalogue);
 
 // Writes each item's glyph number as its game's compatibility in one pass
 // that leaves every other line of the file as it was. Throws EIniFileError

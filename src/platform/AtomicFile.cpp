@@ -2,7 +2,11 @@
 
 #include "platform/AppError.h"
 
+#include <QFile>
 #include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace AtomicFile
 {
@@ -34,6 +38,16 @@ void write(const QString &fileName, const QByteArray &data)
         file.cancelWriting();
         throw EIniFileError(QStringLiteral("Unable to write to %1").arg(fileName));
     }
+}
+
+void rename(const QString &from, const QString &to)
+{
+    // QFile::rename refuses an existing target and would need a remove
+    // first, which leaves a moment without the file.
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
+    if (error)
+        throw EIniFileError(QStringLiteral("Unable to write to %1").arg(to));
 }
 
 } // namespace AtomicFile

@@ -6,6 +6,7 @@
 #include "app/widgets/BalloonHint.h"
 #include "app/widgets/DesktopLook.h"
 #include "app/widgets/TrayIcon.h"
+#include "catalogue/gui/TEditfrm.h"
 #include "settings/Preferences.h"
 
 #include <QApplication>
@@ -31,6 +32,10 @@ Windows createWindows(RunMode mode)
     w.readme = std::make_unique<TReadMeFrm>();
     w.creationOrder.append(w.readme->objectName());
     w.main->setReadMeWindow(w.readme.get());
+
+    w.editor = std::make_unique<TEditfrm>();
+    w.creationOrder.append(w.editor->objectName());
+    w.main->setEditorWindow(w.editor.get());
 
     // The interface preferences the options window will own.
     w.main->trayIcon()->setActive(Preferences::controlState(Preferences::systemtray, true));

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class TEditfrm;
 class TMainfrm;
 class TReadMeFrm;
 
@@ -20,6 +21,7 @@ struct Windows {
 
     std::unique_ptr<TMainfrm> main;
     std::unique_ptr<TReadMeFrm> readme;
+    std::unique_ptr<TEditfrm> editor;
     // Object names of the windows in the order they were created.
     QStringList creationOrder;
 };

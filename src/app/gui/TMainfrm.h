@@ -24,6 +24,7 @@ class QPushButton;
 class ToggleImage;
 class TrackBar;
 class TrayIcon;
+class TEditfrm;
 class TReadMeFrm;
 
 // The launcher's main window. Each option control holds one field of
@@ -48,6 +49,8 @@ public:
 
     // The readme window the readme commands show (created after this one).
     void setReadMeWindow(TReadMeFrm *readme) { m_readme = readme; }
+    // The Game Manager window that MenuGameManagerClick shows.
+    void setEditorWindow(TEditfrm *editor) { m_editor = editor; }
 
     // The CD drives listed at start (their device names).
     const QStringList &cdDrives() const { return m_cdDrives; }
@@ -76,6 +79,7 @@ public:
     void MenuScummVMIniClick();
     void MenuScummVMReadMeClick();
     void MenuRavoltReadmeClick();
+    void MenuGameManagerClick();
 
     // The tray icon and the balloon hints every window shows through.
     TrayIcon *trayIcon() const { return m_trayIcon; }
@@ -106,6 +110,7 @@ private:
     QStringList m_cdDrives;
     QString m_languageType; // of the chosen game, kept while it stays chosen
     TReadMeFrm *m_readme = nullptr;
+    TEditfrm *m_editor = nullptr;
 
     // Controls, named after themselves (setObjectName) for the tests.
     // Game list and filter menu.

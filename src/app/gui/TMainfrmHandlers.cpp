@@ -13,6 +13,7 @@
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
+#include "catalogue/gui/TEditfrm.h"
 #include "launch/BootParams.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Paths.h"
@@ -216,4 +217,14 @@ void TMainfrm::MenuRavoltReadmeClick()
 {
     if (m_readme)
         withoutTrayMenu([this] { ReadmeCommands::showLauncherReadme(*m_readme, this); });
+}
+
+void TMainfrm::MenuGameManagerClick()
+{
+    if (!m_editor)
+        return;
+    withoutTrayMenu([this] { m_editor->showModal(this); });
+    // The catalogue may have changed under the list and the options.
+    applyFilter(Catalogue::AllGames);
+    btnclearClick();
 }
