@@ -35,25 +35,25 @@ void TestDesktopLook::tahomaIsThere()
 
 void TestDesktopLook::designedTextsFit_data()
 {
-    // Texts that the substitute font cut off, with the room their controls
-    // leave for text at 11 pixels.
+    // Texts the wider substitute cut off in their boxes, with their width
+    // in the designed font at 11 pixels (the substitute: 94, 41 and 22).
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("room");
-    QTest::newRow("Other Options item") << "--copy-protection" << 84;
-    QTest::newRow("Platform item") << "Atari-St" << 45;
-    QTest::newRow("closed Platform box") << "Mac" << 30;
+    QTest::addColumn<int>("width");
+    QTest::newRow("Other Options item") << "--copy-protection" << 83;
+    QTest::newRow("Platform item") << "Atari-St" << 36;
+    QTest::newRow("closed Platform box") << "Mac" << 19;
+    QTest::newRow("game label") << "Game: Showing All Games" << 128;
 }
 
 void TestDesktopLook::designedTextsFit()
 {
     QFETCH(QString, text);
-    QFETCH(int, room);
+    QFETCH(int, width);
     if (!DesktopLook::provideDesignedFonts())
         QSKIP("no Tahoma here");
     QFont tahoma("Tahoma");
     tahoma.setPixelSize(11);
-    QVERIFY2(QFontMetrics(tahoma).horizontalAdvance(text) <= room,
-        qPrintable(QString::number(QFontMetrics(tahoma).horizontalAdvance(text))));
+    QCOMPARE(QFontMetrics(tahoma).horizontalAdvance(text), width);
 }
 
 QTEST_MAIN(TestDesktopLook)
