@@ -5,7 +5,9 @@
 #include "app/gui/TSplashScreen.h"
 #include "app/widgets/BalloonHint.h"
 #include "app/widgets/TrayIcon.h"
+#include "platform/SystemInfo.h"
 #include "settings/Preferences.h"
+#include "update/gui/Ttasksfrm.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -36,6 +38,12 @@ Windows createWindows(RunMode mode)
     w.readme = std::make_unique<TReadMeFrm>();
     w.creationOrder.append(w.readme->objectName());
     w.main->setReadMeWindow(w.readme.get());
+
+    if (SystemInfo::isNtFamily()) {
+        w.tasks = std::make_unique<Ttasksfrm>();
+        w.creationOrder.append(w.tasks->objectName());
+        w.main->setTasksWindow(w.tasks.get());
+    }
 
     // The interface preferences the options window will own.
     w.main->trayIcon->setActive(Preferences::controlState(Preferences::systemtray, true));

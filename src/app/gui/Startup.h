@@ -8,6 +8,7 @@
 
 class TMainfrm;
 class TReadMeFrm;
+class Ttasksfrm;
 
 namespace Startup
 {
@@ -20,6 +21,7 @@ struct Windows {
 
     std::unique_ptr<TMainfrm> main;
     std::unique_ptr<TReadMeFrm> readme;
+    std::unique_ptr<Ttasksfrm> tasks; // only where the system has a task scheduler
     // Object names of the windows in the order they were created.
     QStringList creationOrder;
 };

@@ -243,6 +243,7 @@ void TMainfrm::createMenus()
     MenuGameManager = item(PopupMenu1, "Game Manager", 29);
     MenuAdditionalTools = item(PopupMenu1, "Additional Tools", 38);
     MenuScheduleUpdates = item(PopupMenu1, "Schedule Updates", 40);
+    MenuScheduleUpdates->setObjectName(QStringLiteral("MenuScheduleUpdates"));
 
     PopupMenu2 = new QMenu(this);
     MenuDailyBuild = item(PopupMenu2, "Daily Build", -1);
@@ -254,7 +255,7 @@ void TMainfrm::createMenus()
     // Commands whose windows and downloads are not part of this build yet
     // stay visible but cannot be chosen.
     for (QAction *a : { MenuCheckForUpdate, MenuUpdateGlyphs, MenuOptions, MenuGameManager, MenuAdditionalTools,
-             MenuScheduleUpdates, MenuDailyBuild, MenuStableBuild })
+             MenuDailyBuild, MenuStableBuild })
         a->setEnabled(false);
 
     PopupMenu4 = new QMenu(this);
@@ -321,6 +322,7 @@ void TMainfrm::connectControls()
     connect(MenuScummVMIni, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMIniClick));
     connect(MenuScummVMReadMe, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMReadMeClick));
     connect(MenuRavoltReadme, &QAction::triggered, this, handler(&TMainfrm::MenuRavoltReadmeClick));
+    connect(MenuScheduleUpdates, &QAction::triggered, this, handler(&TMainfrm::MenuScheduleUpdatesClick));
     connect(trayIcon, &TrayIcon::restoreRequested, this, [this] {
         showNormal();
         raise();

@@ -17,6 +17,8 @@
 #include "platform/Paths.h"
 #include "settings/Preferences.h"
 #include "settings/ScummVMIni.h"
+#include "update/gui/ScheduleUpdatesCommand.h"
+#include "update/gui/Ttasksfrm.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -197,4 +199,12 @@ void TMainfrm::MenuRavoltReadmeClick()
 {
     if (m_readme)
         withoutTrayMenu([this] { ReadmeCommands::showLauncherReadme(*m_readme, this); });
+}
+
+void TMainfrm::MenuScheduleUpdatesClick()
+{
+    if (!ScheduleUpdatesCommand::mayOpen(this))
+        return;
+    if (m_tasks)
+        withoutTrayMenu([this] { m_tasks->showCentred(this); });
 }
