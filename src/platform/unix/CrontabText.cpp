@@ -44,10 +44,13 @@ std::optional<JobFields> splitJob(const QByteArray &line)
     return job;
 }
 
-bool isTimeField(const QByteArray &field)
+// Minutes, hours and days of the month are numbers; months and days of
+// the week may be names.
+bool isTimeField(const QByteArray &field, bool mayBeNamed)
 {
-    static const QRegularExpression form(QStringLiteral("^[0-9*][0-9A-Za-z*,/-]*$"));
-    return form.match(QString::fromLatin1(field)).hasMatch();
+    static const QRegularExpression numbers(QStringLiteral("^[0-9*][0-9*,/-]*$"));
+    static const QRegularExpression names(QStringLiteral("^[0-9*A-Za-z][0-9A-Za-z*,/-]*$"));
+    return (mayBeNamed ? names : numbers).match(QString::fromLatin1(field)).hasMatch();
 }
 
 bool isJobLine(const QByteArray &line)
@@ -58,8 +61,8 @@ bool isJobLine(const QByteArray &line)
     const std::optional<JobFields> job = splitJob(line);
     if (!job || job->command.isEmpty())
         return false;
-    for (const QByteArray &f : job->fields) {
-        if (!isTimeField(f))
+    for (int f = 0; f < 5; ++f) {
+        if (!isTimeField(job->fields[f], f >= 3))
             return false;
     }
     return true;
