@@ -55,6 +55,9 @@ public:
     virtual QString accountName() const = 0;
     // The scheduler keeps the password itself, if it needs one at all.
     virtual void setAccount(const QString &account, const QString &password) = 0;
+    // The program the task runs; empty when the scheduler does not know it.
+    virtual QString program() const = 0;
+    virtual void setProgram(const QString &program) = 0;
     virtual void setWorkingFolder(const QString &folder) = 0;
     virtual void setParameters(const QString &parameters) = 0;
     virtual void save() = 0;
@@ -64,8 +67,9 @@ public:
     virtual TaskTrigger &trigger(int index) = 0;
     virtual void deleteTrigger(int index) = 0;
     // A new daily trigger has the days interval 1, a new weekly one the
-    // weeks interval 1 and the days mask Sunday.
-    virtual TaskTrigger &addTrigger(TaskTrigger::Type type) = 0;
+    // weeks interval 1 and the days mask Sunday. It goes to the end, or
+    // before the trigger at `position` (so one can be replaced in place).
+    virtual TaskTrigger &addTrigger(TaskTrigger::Type type, int position = -1) = 0;
 };
 
 // The system's task scheduler. Every operation throws SchedulerError with

@@ -68,13 +68,25 @@ void apply(TaskScheduler &scheduler, const Schedule &schedule)
 {
     const int index = FindUpdateTask(scheduler);
     ScheduledTask &task = index < 0 ? scheduler.addTask(taskName(), schedule.program) : scheduler.task(index);
-    if (index >= 0 && task.triggerCount() > 0)
-        task.deleteTrigger(0);
+    // The launcher's trigger is replaced in its place; triggers others
+    // added, and lines no longer in the launcher's form, stay.
+    int position = -1;
+    for (int i = 0; i < task.triggerCount() && position < 0; ++i) {
+        const int type = task.trigger(i).type;
+        if (type == TaskTrigger::Daily || type == TaskTrigger::Weekly)
+            position = i;
+    }
+    if (position >= 0)
+        task.deleteTrigger(position);
 
+    // A task whose program was lost (its lines edited by hand) runs the
+    // launcher again rather than nothing.
+    if (task.program().isEmpty())
+        task.setProgram(schedule.program);
     task.setWorkingFolder(schedule.workingFolder);
     task.setParameters(parameters());
 
-    TaskTrigger &trigger = task.addTrigger(schedule.weekly ? TaskTrigger::Weekly : TaskTrigger::Daily);
+    TaskTrigger &trigger = task.addTrigger(schedule.weekly ? TaskTrigger::Weekly : TaskTrigger::Daily, position);
     if (schedule.weekly) {
         trigger.weeksInterval = 1;
         trigger.daysOfTheWeek = schedule.daysMask;

@@ -50,8 +50,9 @@ struct Schedule {
     QString program; // the launcher's own executable
     QString workingFolder; // the launcher's folder
 };
-// Creates the task or replaces its first trigger (triggers others added
-// stay) and saves it. A task created here stays when a later step fails.
+// Creates the task or replaces its first trigger in the launcher's form
+// (triggers others added stay) and saves it. A task created here stays
+// when a later step fails.
 void apply(TaskScheduler &scheduler, const Schedule &schedule);
 
 // Deletes the update task; false when there is none.

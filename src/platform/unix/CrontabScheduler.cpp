@@ -74,7 +74,7 @@ public:
     {
         for (const QByteArray &line : lines) {
             const CrontabText::ReadTrigger read = CrontabText::readTriggerLine(line);
-            m_triggers.push_back({ read.trigger, read.trigger, line, read.command });
+            m_triggers.push_back(std::make_unique<Trigger>(Trigger { read.trigger, read.trigger, line, read.command }));
             if (read.command && !m_hasRun) {
                 m_hasRun = true;
                 m_run = *read.command;
@@ -95,26 +95,34 @@ public:
         Q_UNUSED(password);
         m_account = account.isEmpty() ? currentAccount() : checkedAccount(account);
     }
+    QString program() const override { return m_program; }
+    void setProgram(const QString &program) override
+    {
+        m_program = program;
+        m_run.program = program;
+    }
     void setWorkingFolder(const QString &folder) override { m_run.folder = folder; }
     void setParameters(const QString &parameters) override { m_run.arguments = QProcess::splitCommand(parameters); }
 
     int triggerCount() const override { return int(m_triggers.size()); }
-    TaskTrigger &trigger(int index) override { return m_triggers.at(size_t(index)).record; }
+    TaskTrigger &trigger(int index) override { return m_triggers.at(size_t(index))->record; }
     void deleteTrigger(int index) override { m_triggers.erase(m_triggers.begin() + index); }
-    TaskTrigger &addTrigger(TaskTrigger::Type type) override
+    TaskTrigger &addTrigger(TaskTrigger::Type type, int position) override
     {
         TaskTrigger trigger;
         trigger.type = type;
         trigger.beginDate = QDate::currentDate();
-        m_triggers.push_back({ trigger, std::nullopt, QByteArray(), std::nullopt });
-        return m_triggers.back().record;
+        const auto at
+            = position < 0 || position >= int(m_triggers.size()) ? m_triggers.end() : m_triggers.begin() + position;
+        auto added = std::make_unique<Trigger>(Trigger { trigger, std::nullopt, QByteArray(), std::nullopt });
+        return (*m_triggers.insert(at, std::move(added)))->record;
     }
 
     void save() override
     {
         QList<QByteArray> block { CrontabText::markerLine(m_name, m_program) };
-        for (const Trigger &t : m_triggers)
-            block.append(lineOf(t));
+        for (const auto &t : m_triggers)
+            block.append(lineOf(*t));
 
         Document target = readCrontab(m_account);
         target.replaceBlock(m_name, block);
@@ -126,10 +134,11 @@ public:
             writeCrontab(m_home, old);
             m_home = m_account;
         }
-        for (Trigger &t : m_triggers) {
-            t.line = lineOf(t);
-            t.original = t.record;
-            t.command = m_run;
+        for (const auto &t : m_triggers) {
+            t->line = lineOf(*t);
+            t->original = t->record;
+            if (t->record.type != TaskTrigger::OtherType)
+                t->command = m_run;
         }
     }
 
@@ -167,7 +176,8 @@ private:
     QString m_program;
     bool m_hasRun = false;
     Command m_run;
-    std::vector<Trigger> m_triggers;
+    // Records stay where they are while others are added or deleted.
+    std::vector<std::unique_ptr<Trigger>> m_triggers;
 };
 
 CrontabScheduler::CrontabScheduler(const QString &account)
