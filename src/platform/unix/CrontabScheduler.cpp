@@ -105,8 +105,8 @@ public:
     void setParameters(const QString &parameters) override { m_run.arguments = QProcess::splitCommand(parameters); }
 
     int triggerCount() const override { return int(m_triggers.size()); }
-    TaskTrigger &trigger(int index) override { return m_triggers.at(size_t(index))->record; }
-    void deleteTrigger(int index) override { m_triggers.erase(m_triggers.begin() + index); }
+    TaskTrigger &trigger(int index) override { return m_triggers[checkedIndex(index)]->record; }
+    void deleteTrigger(int index) override { m_triggers.erase(m_triggers.begin() + qsizetype(checkedIndex(index))); }
     TaskTrigger &addTrigger(TaskTrigger::Type type, int position) override
     {
         TaskTrigger trigger;
@@ -151,6 +151,13 @@ private:
         QByteArray line;
         std::optional<Command> command; // of a line in the launcher's form
     };
+
+    size_t checkedIndex(int index) const
+    {
+        if (index < 0 || index >= int(m_triggers.size()))
+            throw SchedulerError(QStringLiteral("The task \"%1\" has no trigger %2").arg(m_name).arg(index));
+        return size_t(index);
+    }
 
     static bool sameRecord(const TaskTrigger &a, const TaskTrigger &b)
     {
