@@ -73,11 +73,17 @@ private:
     RegistryStore &m_user;
 };
 
-// A scheduler without tasks, so that the window touches no crontab here.
+// A scheduler without tasks, so that the window touches no crontab here;
+// it can refuse every computer named.
 class EmptyScheduler : public TaskScheduler
 {
 public:
-    void setTargetComputer(const QString &) override { }
+    bool refuseNames = false;
+    void setTargetComputer(const QString &name) override
+    {
+        if (refuseNames && !name.isEmpty())
+            throw SchedulerError(QStringLiteral("refused"));
+    }
     void refresh() override { }
     int taskCount() override { return 0; }
     ScheduledTask &task(int) override { throw SchedulerError(QStringLiteral("no task")); }
@@ -102,6 +108,7 @@ private slots:
     void systemChecks_data();
     void systemChecks();
     void noWindowWithoutScheduler();
+    void refusedComputerNameShownAndWindowOpens();
 };
 
 void TestScheduleUpdates::cleanup()
@@ -230,6 +237,24 @@ void TestScheduleUpdates::noWindowWithoutScheduler()
     w.main->findChild<QAction *>(QStringLiteral("MenuScheduleUpdates"))->trigger();
     QCOMPARE(f.boxTexts(), QStringList { ScheduleUpdatesCommand::notNtMessage() });
     QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Plain);
+}
+
+void TestScheduleUpdates::refusedComputerNameShownAndWindowOpens()
+{
+    EmptyScheduler scheduler;
+    scheduler.refuseNames = true;
+    TaskScheduler::setInstance(&scheduler);
+    QStringList boxes;
+    MessageBoxes::setTestHandler([&](const MessageBoxes::Shown &shown) {
+        boxes.append(shown.text);
+        return 1;
+    });
+    Ttasksfrm window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(boxes, QStringList { SystemInfo::computerName() });
+    QVERIFY(window.isVisible());
+    MessageBoxes::setTestHandler(nullptr);
 }
 
 QTEST_MAIN(TestScheduleUpdates)
