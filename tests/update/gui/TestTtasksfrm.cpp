@@ -61,6 +61,7 @@ private slots:
     void showsExistingTask_data();
     void showsExistingTask();
     void handEditedTriggerShowsNothing();
+    void findsOnlyTheExactName();
     void deleteRemovesTheBlock();
     void scheduledCommandStartsTheLauncherOnItsDay();
     void passwordReachesNoFile();
@@ -348,6 +349,15 @@ void TestTtasksfrm::handEditedTriggerShowsNothing()
         + "\n5 7 * * 1-5 /opt/r/ScummVMRavolt -U\n"));
     QVERIFY(taskLine().endsWith("exec " + program + " '-U'"));
     QCOMPARE(m_account->crontab().count(Guard), 1);
+}
+
+void TestTtasksfrm::findsOnlyTheExactName()
+{
+    m_account->setCrontab(OthersLines + "# task: ravolt get daily build.job\n# task: Ravolt Get Daily Build\n");
+    QCOMPARE(m_window->FindUpdateTask(), -1);
+    // Read anew on every call.
+    m_account->setCrontab(m_account->crontab() + "# task: Ravolt Get Daily Build.job\n");
+    QCOMPARE(m_window->FindUpdateTask(), 2);
 }
 
 void TestTtasksfrm::deleteRemovesTheBlock()
