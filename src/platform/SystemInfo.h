@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 // What the launcher asks about the operating system.
 namespace SystemInfo
 {
@@ -9,5 +13,19 @@ namespace SystemInfo
 bool isNtFamily();
 bool isWindowsXP();
 bool isWindowsServer2003();
+
+// The logged-on user's name; empty when it cannot be had.
+QString userName();
+// This computer's name.
+QString computerName();
+
+// Tests stand in for another system; unset fields keep the real answer.
+struct Overrides {
+    std::optional<bool> ntFamily;
+    std::optional<bool> windowsXP;
+    std::optional<bool> windowsServer2003;
+    std::optional<QString> userName;
+};
+void setOverrides(const Overrides &overrides);
 
 } // namespace SystemInfo

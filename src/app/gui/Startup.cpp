@@ -7,7 +7,9 @@
 #include "app/widgets/DesktopLook.h"
 #include "app/widgets/TrayIcon.h"
 #include "catalogue/gui/TEditfrm.h"
+#include "platform/SystemInfo.h"
 #include "settings/Preferences.h"
+#include "update/gui/Ttasksfrm.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -33,6 +35,11 @@ Windows createWindows(RunMode mode)
     w.creationOrder.append(w.readme->objectName());
     w.main->setReadMeWindow(w.readme.get());
 
+    if (SystemInfo::isNtFamily()) {
+        w.tasks = std::make_unique<Ttasksfrm>();
+        w.creationOrder.append(w.tasks->objectName());
+        w.main->setTasksWindow(w.tasks.get());
+    }
     w.editor = std::make_unique<TEditfrm>();
     w.creationOrder.append(w.editor->objectName());
     w.main->setEditorWindow(w.editor.get());

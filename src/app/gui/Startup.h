@@ -9,6 +9,7 @@
 class TEditfrm;
 class TMainfrm;
 class TReadMeFrm;
+class Ttasksfrm;
 
 namespace Startup
 {
@@ -21,6 +22,7 @@ struct Windows {
 
     std::unique_ptr<TMainfrm> main;
     std::unique_ptr<TReadMeFrm> readme;
+    std::unique_ptr<Ttasksfrm> tasks; // only where the system has a task scheduler
     std::unique_ptr<TEditfrm> editor;
     // Object names of the windows in the order they were created.
     QStringList creationOrder;

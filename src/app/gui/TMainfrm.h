@@ -26,6 +26,7 @@ class TrackBar;
 class TrayIcon;
 class TEditfrm;
 class TReadMeFrm;
+class Ttasksfrm;
 
 // The launcher's main window. Each option control holds one field of
 // TLaunchSettings; the handlers carry the names of the controls' events
@@ -51,6 +52,8 @@ public:
     void setReadMeWindow(TReadMeFrm *readme) { m_readme = readme; }
     // The Game Manager window that MenuGameManagerClick shows.
     void setEditorWindow(TEditfrm *editor) { m_editor = editor; }
+    // The schedule window, where the system has one.
+    void setTasksWindow(Ttasksfrm *tasks) { m_tasks = tasks; }
 
     // The CD drives listed at start (their device names).
     const QStringList &cdDrives() const { return m_cdDrives; }
@@ -80,6 +83,7 @@ public:
     void MenuScummVMReadMeClick();
     void MenuRavoltReadmeClick();
     void MenuGameManagerClick();
+    void MenuScheduleUpdatesClick();
 
     // The tray icon and the balloon hints every window shows through.
     TrayIcon *trayIcon() const { return m_trayIcon; }
@@ -111,6 +115,7 @@ private:
     QString m_languageType; // of the chosen game, kept while it stays chosen
     TReadMeFrm *m_readme = nullptr;
     TEditfrm *m_editor = nullptr;
+    Ttasksfrm *m_tasks = nullptr;
 
     // Controls, named after themselves (setObjectName) for the tests.
     // Game list and filter menu.

@@ -20,6 +20,8 @@
 #include "settings/Preferences.h"
 #include "settings/ScummVMIni.h"
 #include "update/CompatibilityPage.h"
+#include "update/gui/ScheduleUpdatesCommand.h"
+#include "update/gui/Ttasksfrm.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -227,4 +229,12 @@ void TMainfrm::MenuGameManagerClick()
     // The catalogue may have changed under the list and the options.
     applyFilter(Catalogue::AllGames);
     btnclearClick();
+}
+
+void TMainfrm::MenuScheduleUpdatesClick()
+{
+    if (!ScheduleUpdatesCommand::mayOpen(this))
+        return;
+    if (m_tasks)
+        withoutTrayMenu([this] { m_tasks->showCentred(this); });
 }

@@ -1,11 +1,16 @@
-#include "platform/SystemInfo.h"
+#include "platform/SystemInfoNative.h"
 
-namespace SystemInfo
+#include <QSysInfo>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace SystemInfo::Native
 {
 
 bool isNtFamily()
 {
-    return true; // cron and systemd timers stand in for the Task Scheduler
+    return true; // cron stands in for the Task Scheduler
 }
 
 bool isWindowsXP()
@@ -18,4 +23,17 @@ bool isWindowsServer2003()
     return false;
 }
 
-} // namespace SystemInfo
+QString userName()
+{
+    // The account the launcher runs as: the one whose crontab needs no
+    // privilege.
+    const passwd *entry = getpwuid(geteuid());
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
+
+QString computerName()
+{
+    return QSysInfo::machineHostName();
+}
+
+} // namespace SystemInfo::Native

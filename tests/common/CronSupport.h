@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// Real crontabs for tests: throwaway accounts whose crontabs the tests may
+// change (never root's or a real user's), and what cron itself would run.
+namespace CronSupport
+{
+
+// Tests of crontabs need root for useradd and crontab -u; the reason to
+// skip otherwise.
+bool canManageAccounts();
+QString skipReason();
+
+// An account made for one test run and removed, with its crontab, when
+// this goes away. name() is empty when useradd failed.
+class ThrowawayAccount
+{
+public:
+    ThrowawayAccount();
+    ~ThrowawayAccount();
+    ThrowawayAccount(const ThrowawayAccount &) = delete;
+    ThrowawayAccount &operator=(const ThrowawayAccount &) = delete;
+
+    QString name() const { return m_name; }
+    // The crontab as `crontab -u name -l` gives it (empty when none).
+    QByteArray crontab() const;
+    void setCrontab(const QByteArray &text) const;
+
+private:
+    QString m_name;
+};
+
+// Runs a program as root and gives its exit code, output and errors;
+// fails the test's wait after 30 s.
+struct Run {
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray error;
+};
+Run run(const QString &program, const QStringList &arguments, const QByteArray &input = QByteArray());
+
+// The command cron hands to sh for a job line (the five time fields and a
+// leading '#' taken off), with cron's % rules applied: an unescaped %
+// ends the command, "\%" is a plain %.
+QByteArray cronCommand(const QByteArray &line);
+
+// Runs the command as cron would: sh -c in cron's minimal environment,
+// with the guard's day set to `today` (the real day when it is invalid).
+Run runAsCron(const QByteArray &command, const QString &home, const QDate &today);
+
+} // namespace CronSupport
