@@ -1,9 +1,9 @@
 #include "app/ReadmeFile.h"
 
 #include "platform/AppError.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace ReadmeFile
@@ -22,13 +22,12 @@ QString decode(QByteArrayView bytes)
 
 QString load(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
-    return decode(bytes);
+    const RegularFile::Contents file = RegularFile::read(fileName);
+    if (file.status == RegularFile::Status::Missing)
+        throw AppError(RegularFile::openErrorMessage(fileName, QStringLiteral("No such file or directory")));
+    if (file.status != RegularFile::Status::Read)
+        throw AppError(RegularFile::openErrorMessage(fileName, file.reason));
+    return decode(file.data);
 }
 
 } // namespace ReadmeFile

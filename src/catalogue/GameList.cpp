@@ -54,9 +54,9 @@ bool passes(int filter, const TMemIniFile &catalogue, const QByteArray &section,
     return false;
 }
 
-QSet<QByteArray> installedTargets(const QString &scummvmIniFile)
+QSet<QByteArray> installedTargets(const TMemIniFile &scummvmIni)
 {
-    const QByteArrayList names = TMemIniFile(scummvmIniFile).sectionNames();
+    const QByteArrayList names = scummvmIni.sectionNames();
     QSet<QByteArray> set;
     set.reserve(names.size());
     for (const QByteArray &name : names)
@@ -106,10 +106,22 @@ GameList LoadGameList(int filter, const QString &catalogueFile, const QString &s
     list.checkedMenuPosition = info->menuPosition;
 
     const TMemIniFile catalogue(catalogueFile);
+    if (!catalogue.readOk()) {
+        list.error = catalogue.readError();
+        return list;
+    }
     const QByteArrayList sections = catalogue.sectionNames();
     if (!sections.isEmpty())
         list.caption = QString::fromLatin1(info->labelCaption);
-    const QSet<QByteArray> installed = filter == InstalledGames ? installedTargets(scummvmIniFile) : QSet<QByteArray>();
+    QSet<QByteArray> installed;
+    if (filter == InstalledGames) {
+        const TMemIniFile scummvmIni(scummvmIniFile);
+        if (!scummvmIni.readOk()) {
+            list.error = scummvmIni.readError();
+            return list;
+        }
+        installed = installedTargets(scummvmIni);
+    }
 
     std::vector<Candidate> games;
     games.reserve(sections.size());

@@ -4,6 +4,7 @@
 #include "app/gui/TReadMeFrm.h"
 #include "app/gui/TSplashScreen.h"
 #include "app/widgets/BalloonHint.h"
+#include "app/widgets/MessageBoxes.h"
 #include "app/widgets/TrayIcon.h"
 #include "settings/Preferences.h"
 
@@ -21,6 +22,7 @@ Windows::Windows(Windows &&) noexcept = default;
 Windows createWindows(RunMode mode)
 {
     Windows w;
+    MessageBoxes::setUnattended(mode == RunMode::Unattended);
     w.main = std::make_unique<TMainfrm>(mode);
     w.creationOrder.append(w.main->objectName());
 
@@ -65,11 +67,15 @@ int run(int argc, char *argv[])
     Windows windows = createWindows(mode);
     // The creation work asked to end (unattended run done, catalogue not
     // writable): the loop ends as it starts.
+    // A scheduled run that had something to say ends with a failure status.
+    const auto status = [mode](int loopStatus) {
+        return mode == RunMode::Unattended && MessageBoxes::unattendedReports() > 0 ? 1 : loopStatus;
+    };
     if (windows.main->endRequested())
-        return 0;
+        return status(0);
     if (splash && splash->isVisible())
         splash->raise(); // stays above the main window where no window manager keeps it on top
-    return app.exec();
+    return status(app.exec());
 }
 
 } // namespace Startup

@@ -6,6 +6,7 @@
 #include "app/widgets/ClickLabel.h"
 #include "app/widgets/FolderBrowser.h"
 #include "app/widgets/ImageListBox.h"
+#include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ToggleImage.h"
 #include "app/widgets/TrackBar.h"
 #include "app/widgets/TrayIcon.h"
@@ -41,6 +42,8 @@ void TMainfrm::applyFilter(int filterCode)
     const QList<bool> checks = Catalogue::CheckFilterMenuItem(list.checkedMenuPosition);
     for (int i = 0; i < filterActions.size() && i < checks.size(); ++i)
         filterActions[i]->setChecked(checks[i]);
+    if (!list.error.isEmpty())
+        MessageBoxes::error(this, list.error);
 }
 
 void TMainfrm::lblgameClick()

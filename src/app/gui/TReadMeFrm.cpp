@@ -3,6 +3,7 @@
 #include "app/ReadmeFile.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -17,12 +18,15 @@ const QSize OutsideSize(674, 344);
 
 QFont readmeFont()
 {
-    QFont font;
-    // Lucida Console where it exists, the system's fixed font elsewhere.
-    font.setFamilies(
-        { QStringLiteral("Lucida Console"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family() });
+    QFont font(QStringLiteral("Lucida Console"));
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(11);
+    // A machine may give that name to a proportional font; the readme's
+    // columns need a fixed-pitch one, so the system's fixed font then.
+    if (!QFontInfo(font).fixedPitch()) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPixelSize(11);
+    }
     return font;
 }
 

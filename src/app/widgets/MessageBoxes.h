@@ -34,6 +34,14 @@ using Handler = std::function<int(const Shown &)>;
 // Installs a handler in place of real boxes (nullptr puts them back).
 void setTestHandler(Handler handler);
 
+// In the unattended run no box is ever shown: each message goes to the
+// standard error stream instead, counted so that the run can end with a
+// failure status. Setting it clears the count.
+void setUnattended(bool unattended);
+int unattendedReports();
+
+// Texts are always shown as plain text, never as markup.
+
 // "ScummVM Ravolt": the caption of plain and information boxes.
 QString applicationTitle();
 
