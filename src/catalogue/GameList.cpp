@@ -106,8 +106,10 @@ GameList LoadGameList(int filter, const QString &catalogueFile, const QString &s
     list.checkedMenuPosition = info->menuPosition;
 
     const TMemIniFile catalogue(catalogueFile);
-    if (!catalogue.readOk()) {
-        list.error = catalogue.readError();
+    // The catalogue cannot be created through a link to nothing (see
+    // EnsureCatalogueFile), so such a link is reported as well.
+    if (!catalogue.readOk() || !catalogue.danglingLinkError().isEmpty()) {
+        list.error = catalogue.readOk() ? catalogue.danglingLinkError() : catalogue.readError();
         return list;
     }
     const QByteArrayList sections = catalogue.sectionNames();

@@ -9,7 +9,7 @@
 TMemIniFile ReadIniSections(const QString &fileName, const QByteArrayList &names)
 {
     const RegularFile::Contents file = RegularFile::read(fileName);
-    if (file.status == RegularFile::Status::Unreadable || file.status == RegularFile::Status::DanglingLink)
+    if (file.status == RegularFile::Status::Unreadable)
         return TMemIniFile::unreadable(fileName, file.reason);
     const QByteArray &data = file.data;
     const QByteArrayView body = QByteArrayView(data).sliced(IniText::bomLength(data));

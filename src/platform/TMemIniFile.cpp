@@ -16,6 +16,9 @@ TMemIniFile::TMemIniFile(const QString &fileName)
     case RegularFile::Status::Missing:
         return;
     case RegularFile::Status::DanglingLink:
+        // Reads as missing, and a save goes through the link as always.
+        m_danglingLinkError = RegularFile::openErrorMessage(fileName, file.reason);
+        return;
     case RegularFile::Status::Unreadable:
         setReadError(file.reason);
         return;

@@ -25,6 +25,9 @@ public:
     // What the user is told when the file could not be read (the file and
     // the system's reason); empty when it was read or is missing.
     const QString &readError() const { return m_readError; }
+    // The same for a symbolic link to nothing, which otherwise reads as a
+    // missing file; for a reader that cannot do without the file.
+    const QString &danglingLinkError() const { return m_danglingLinkError; }
 
     QByteArrayList sectionNames() const;
     bool sectionExists(QByteArrayView section) const;
@@ -73,6 +76,7 @@ private:
     QString m_fileName;
     bool m_readOk = true;
     QString m_readError;
+    QString m_danglingLinkError;
     std::vector<Section> m_sections;
     QHash<QByteArray, qsizetype> m_firstSection; // folded name -> first index
 };

@@ -29,8 +29,7 @@ bool runAccountTool(const QString &tool, const QStringList &arguments, QString *
         *output = QString::fromLocal8Bit(p.readAllStandardError() + p.readAllStandardOutput()).trimmed();
         if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
             return true;
-        if (!output->contains(QLatin1String("lock"), Qt::CaseInsensitive) && p.exitCode() != 10
-            && p.exitCode() != 1)
+        if (!output->contains(QLatin1String("lock"), Qt::CaseInsensitive) && p.exitCode() != 10 && p.exitCode() != 1)
             return false;
         QThread::msleep(100 + QRandomGenerator::global()->bounded(200));
     }

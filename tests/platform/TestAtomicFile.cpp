@@ -20,7 +20,8 @@ namespace
 
 struct stat statOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         qFatal("cannot stat %s", qPrintable(path));
     return st;

@@ -72,7 +72,8 @@ void TestRegularFile::kinds()
     QCOMPARE(c.reason, reason);
     QCOMPARE(c.data, status == int(Status::Read) ? QByteArray("[s]\nk=v\n") : QByteArray());
     if (!reason.isEmpty())
-        QCOMPARE(RegularFile::openErrorMessage(path, c.reason), QString("Cannot open file \"%1\". %2").arg(path, reason));
+        QCOMPARE(
+            RegularFile::openErrorMessage(path, c.reason), QString("Cannot open file \"%1\". %2").arg(path, reason));
 }
 
 void TestRegularFile::readsAtMostTheLimit()
@@ -93,8 +94,8 @@ void TestRegularFile::noPermission()
     ThrowawayAccount account;
     QVERIFY2(account.error().isEmpty(), qPrintable(account.error()));
     QTemporaryDir dir;
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-            | QFile::ExeOther);
+    QFile::setPermissions(
+        dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     const QString path = dir.filePath("ScummVMRavolt.ini");
     TestSupport::writeFile(path, "[s]\n");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
