@@ -3,10 +3,12 @@
 #include "app/gui/ReadmeCommands.h"
 #include "app/gui/TReadMeFrm.h"
 #include "app/widgets/MessageBoxes.h"
+#include "common/OddFiles.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -72,7 +74,8 @@ private slots:
     void showsFileModallyOverParent();
     void typedTextIsGoneNextTime_data();
     void typedTextIsGoneNextTime();
-    void missingScummVMReadme();
+    void unreadableScummVMReadme_data();
+    void unreadableScummVMReadme();
     void scummVMReadme();
     void launcherReadmeRewrittenEachShowing();
     void launcherReadmeCannotBeWritten_data();
@@ -106,6 +109,7 @@ void TestReadMeFrm::designedWindow()
     QCOMPARE(frm.size(), QSize(674, 344));
     QVERIFY(frm.minimumSize() != frm.maximumSize());
     QCOMPARE(frm.RichEdit1->font().pixelSize(), 11);
+    QVERIFY2(!QFontInfo(QFont("Lucida Console")).fixedPitch(), "the test's font setup is not in force");
     QVERIFY(QFontInfo(frm.RichEdit1->font()).fixedPitch());
     QCOMPARE(frm.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(!frm.RichEdit1->isReadOnly());
@@ -159,16 +163,39 @@ void TestReadMeFrm::typedTextIsGoneNextTime()
     QCOMPARE(watcher.texts, QStringList({ "the text", "the text" }));
 }
 
-void TestReadMeFrm::missingScummVMReadme()
+void TestReadMeFrm::unreadableScummVMReadme_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory";
+    QTest::newRow("FIFO") << "FIFO"
+                          << "Not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "Is a directory";
+}
+
+void TestReadMeFrm::unreadableScummVMReadme()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString file = m_dir->filePath("Readme.txt");
+    QStringList fifos;
+    if (kind == "FIFO") {
+        QVERIFY(OddFiles::makeFifo(file));
+        fifos << file;
+    } else if (kind == "folder") {
+        QVERIFY(QDir(m_dir->path()).mkdir("Readme.txt"));
+    }
     TReadMeFrm frm;
     ShowWatcher watcher(frm);
+    const OddFiles::FifoWatchdog watchdog(fifos);
     ReadmeCommands::showScummVMReadme(frm, nullptr);
+    QVERIFY2(!watchdog.fired(), "the readme waited on the FIFO");
     QCOMPARE(watcher.showings, 0);
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].kind, MessageBoxes::Kind::Error);
-    QCOMPARE(m_boxes[0].text,
-        QString("Cannot open file \"%1\". No such file or directory").arg(m_dir->filePath("Readme.txt")));
+    QCOMPARE(m_boxes[0].text, QString("Cannot open file \"%1\". %2").arg(file, reason));
 }
 
 void TestReadMeFrm::scummVMReadme()
@@ -225,5 +252,23 @@ void TestReadMeFrm::launcherReadmeCannotBeWritten()
                 "read-only location, like a cd"));
 }
 
-QTEST_MAIN(TestReadMeFrm)
+// The readme must be monospaced whatever the machine calls "Lucida
+// Console": here that name is given to a proportional font.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir fonts;
+    const QString config = fonts.filePath("fonts.conf");
+    writeFile(config,
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
+        "  <match target=\"pattern\">\n"
+        "    <test name=\"family\"><string>Lucida Console</string></test>\n"
+        "    <edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>DejaVu Sans</string></edit>\n"
+        "  </match>\n"
+        "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+        "</fontconfig>\n");
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
+    QApplication app(argc, argv);
+    TestReadMeFrm test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestReadMeFrm.moc"
