@@ -65,12 +65,12 @@ int run(int argc, char *argv[])
     // The splash closes and deletes itself.
     QPointer<TSplashScreen> splash = mode == RunMode::Interactive ? TSplashScreen::showAtStart() : nullptr;
     Windows windows = createWindows(mode);
-    // The creation work asked to end (unattended run done, catalogue not
-    // writable): the loop ends as it starts.
     // A scheduled run that had something to say ends with a failure status.
     const auto status = [mode](int loopStatus) {
         return mode == RunMode::Unattended && MessageBoxes::unattendedReports() > 0 ? 1 : loopStatus;
     };
+    // The creation work asked to end (unattended run done, catalogue not
+    // writable): the loop ends as it starts.
     if (windows.main->endRequested())
         return status(0);
     if (splash && splash->isVisible())

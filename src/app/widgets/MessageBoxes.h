@@ -11,7 +11,8 @@
 class QWidget;
 
 // Every message box of the launcher goes through here, so that tests can
-// read what was shown and give the answer a person would.
+// read what was shown and give the answer a person would. Texts always
+// show as plain text: they carry paths, names and other programs' words.
 namespace MessageBoxes
 {
 
@@ -39,8 +40,6 @@ void setTestHandler(Handler handler);
 // failure status. Setting it clears the count.
 void setUnattended(bool unattended);
 int unattendedReports();
-
-// Texts are always shown as plain text, never as markup.
 
 // "ScummVM Ravolt": the caption of plain and information boxes.
 QString applicationTitle();
