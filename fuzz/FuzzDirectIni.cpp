@@ -28,27 +28,44 @@ bool isKeyLine(QByteArrayView line, QByteArrayView key)
 }
 
 // The original's lines appear in the edited text in order; only the one
-// line of the key may have been replaced.
+// line of the key may have been replaced or removed. Earliest matches of
+// every prefix and latest matches of every suffix show whether leaving out
+// one line lets the rest match.
 void checkLinesKept(QByteArrayView original, QByteArrayView edited, QByteArrayView key)
 {
     if (IniText::bomLength(original) != IniText::bomLength(edited))
         std::abort();
     const std::vector<QByteArrayView> before = nonBlankLines(original);
     const std::vector<QByteArrayView> after = nonBlankLines(edited);
-    size_t at = 0;
-    bool replaced = false;
-    for (QByteArrayView line : before) {
-        size_t found = at;
-        while (found < after.size() && after[found] != line)
-            ++found;
-        if (found < after.size()) {
-            at = found + 1;
-            continue;
-        }
-        if (replaced || !isKeyLine(line, key))
-            std::abort();
-        replaced = true;
+    const size_t n = before.size();
+    const qsizetype m = qsizetype(after.size());
+    const qsizetype none = -1;
+
+    std::vector<qsizetype> prefixEnd(n + 1, none); // just after the match of before[i - 1]
+    prefixEnd[0] = 0;
+    for (size_t i = 0; i < n && prefixEnd[i] != none; ++i) {
+        qsizetype j = prefixEnd[i];
+        while (j < m && after[j] != before[i])
+            ++j;
+        prefixEnd[i + 1] = j < m ? j + 1 : none;
     }
+    if (prefixEnd[n] != none)
+        return;
+
+    std::vector<qsizetype> suffixStart(n + 1, none); // the match of before[i]
+    suffixStart[n] = m;
+    for (size_t i = n; i-- > 0 && suffixStart[i + 1] != none;) {
+        qsizetype j = suffixStart[i + 1] - 1;
+        while (j >= 0 && after[j] != before[i])
+            --j;
+        suffixStart[i] = j >= 0 ? j : none;
+    }
+    for (size_t k = 0; k < n; ++k) {
+        if (prefixEnd[k] != none && suffixStart[k + 1] != none && prefixEnd[k] <= suffixStart[k + 1]
+            && isKeyLine(before[k], key))
+            return;
+    }
+    std::abort();
 }
 
 } // namespace
