@@ -16,18 +16,32 @@ namespace
 
 const QSize OutsideSize(674, 344);
 
+QFont sized(QFont font)
+{
+    font.setPixelSize(11);
+    return font;
+}
+
+// Lucida Console, when that name gives a fixed-pitch font here. A machine
+// may give it (or even its own fixed font's name) to a proportional font,
+// and the readme's columns need a fixed-pitch one: then the system's fixed
+// font, or else the first fixed-pitch family installed.
 QFont readmeFont()
 {
-    QFont font(QStringLiteral("Lucida Console"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(11);
-    // A machine may give that name to a proportional font; the readme's
-    // columns need a fixed-pitch one, so the system's fixed font then.
-    if (!QFontInfo(font).fixedPitch()) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPixelSize(11);
+    QFont designed(QStringLiteral("Lucida Console"));
+    designed.setStyleHint(QFont::Monospace);
+    designed = sized(designed);
+    if (QFontInfo(designed).fixedPitch())
+        return designed;
+    const QFont fixed = sized(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    if (QFontInfo(fixed).fixedPitch())
+        return fixed;
+    for (const QString &family : QFontDatabase::families()) {
+        const QFont candidate = sized(QFont(family));
+        if (QFontDatabase::isFixedPitch(family) && QFontInfo(candidate).fixedPitch())
+            return candidate;
     }
-    return font;
+    return fixed;
 }
 
 } // namespace

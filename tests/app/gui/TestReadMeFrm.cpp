@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -110,6 +111,8 @@ void TestReadMeFrm::designedWindow()
     QVERIFY(frm.minimumSize() != frm.maximumSize());
     QCOMPARE(frm.RichEdit1->font().pixelSize(), 11);
     QVERIFY2(!QFontInfo(QFont("Lucida Console")).fixedPitch(), "the test's font setup is not in force");
+    QVERIFY2(!QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).fixedPitch(),
+        "the test's font setup is not in force");
     QVERIFY(QFontInfo(frm.RichEdit1->font()).fixedPitch());
     QCOMPARE(frm.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(!frm.RichEdit1->isReadOnly());
@@ -253,7 +256,8 @@ void TestReadMeFrm::launcherReadmeCannotBeWritten()
 }
 
 // The readme must be monospaced whatever the machine calls "Lucida
-// Console": here that name is given to a proportional font.
+// Console": here that name, and the generic monospace family that the
+// system's fixed font asks for, are given to a proportional font.
 int main(int argc, char *argv[])
 {
     QTemporaryDir fonts;
@@ -262,6 +266,10 @@ int main(int argc, char *argv[])
         "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
         "  <match target=\"pattern\">\n"
         "    <test name=\"family\"><string>Lucida Console</string></test>\n"
+        "    <edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>DejaVu Sans</string></edit>\n"
+        "  </match>\n"
+        "  <match target=\"pattern\">\n"
+        "    <test name=\"family\"><string>monospace</string></test>\n"
         "    <edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>DejaVu Sans</string></edit>\n"
         "  </match>\n"
         "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
