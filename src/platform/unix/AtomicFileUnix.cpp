@@ -88,7 +88,7 @@ bool writeInPlace(const QByteArray &path, const QByteArray &data, const struct s
     }
     if (ok && options.permissions)
         ok = ::fchmod(fd, modeOf(*options.permissions)) == 0;
-    ok = ok && writeAll(fd, data, 0) && ::ftruncate(fd, off_t(data.size())) == 0 && ::fsync(fd) == 0;
+    ok = ok && writeAll(fd, data, 0) && ::ftruncate(fd, off_t(data.size())) == 0 && ::fdatasync(fd) == 0;
     return ::close(fd) == 0 && ok;
 }
 
@@ -137,7 +137,8 @@ void write(const QString &fileName, const QByteArray &data, const Options &optio
     if (regular)
         carryOver(fd, old, options);
     bool ok = !options.permissions || ::fchmod(fd, modeOf(*options.permissions)) == 0;
-    ok = ok && writeAll(fd, data) && ::fsync(fd) == 0;
+    // On the disk before the rename makes it the file, as QSaveFile does.
+    ok = ok && writeAll(fd, data) && ::fdatasync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temp.constData(), path.constData()) == 0;
     if (!ok) {

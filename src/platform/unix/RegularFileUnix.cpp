@@ -83,14 +83,22 @@ Contents read(const QString &fileName, qint64 maxBytes)
 
     Contents c;
     c.status = Status::Read;
-    // Files under /proc report no size, so read to the end rather than by size.
-    if (info.st_size > 0)
-        c.data.reserve(maxBytes >= 0 ? qMin<qint64>(maxBytes, info.st_size) : qint64(info.st_size));
-    char buffer[65536];
-    while (maxBytes < 0 || c.data.size() < maxBytes) {
-        const qint64 wanted
-            = maxBytes < 0 ? qint64(sizeof buffer) : qMin<qint64>(sizeof buffer, maxBytes - c.data.size());
-        const ssize_t n = ::read(fd.get(), buffer, size_t(wanted));
+    // Straight into the result, sized by the file; files under /proc report
+    // no size, so those grow as they are read.
+    const qint64 size = qint64(info.st_size);
+    qint64 capacity = size > 0 ? size : 16384;
+    if (maxBytes >= 0)
+        capacity = qMin(capacity, maxBytes);
+    c.data.resize(qsizetype(capacity));
+    qint64 got = 0;
+    while ((maxBytes < 0 || got < maxBytes) && !(size > 0 && got == size)) {
+        if (got == c.data.size()) {
+            qint64 grown = got * 2;
+            if (maxBytes >= 0)
+                grown = qMin(grown, maxBytes);
+            c.data.resize(qsizetype(grown));
+        }
+        const ssize_t n = ::read(fd.get(), c.data.data() + got, size_t(c.data.size() - got));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -98,8 +106,9 @@ Contents read(const QString &fileName, qint64 maxBytes)
         }
         if (n == 0)
             break;
-        c.data.append(buffer, qsizetype(n));
+        got += n;
     }
+    c.data.resize(qsizetype(got));
     return c;
 }
 
