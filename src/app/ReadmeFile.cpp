@@ -4,9 +4,9 @@
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLocator.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -71,12 +71,12 @@ QString decode(QByteArrayView bytes)
 
 QString load(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
+    const RegularFile::Contents file = RegularFile::read(fileName);
+    if (file.status == RegularFile::Status::Missing)
+        throw AppError(RegularFile::openErrorMessage(fileName, QStringLiteral("No such file or directory")));
+    if (file.status != RegularFile::Status::Read)
+        throw AppError(RegularFile::openErrorMessage(fileName, file.reason));
+    QByteArray bytes = file.data;
     if (fileName.endsWith(QLatin1String(".gz"), Qt::CaseInsensitive)) {
         bool ok = false;
         bytes = gunzip(bytes, &ok);

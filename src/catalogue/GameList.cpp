@@ -54,9 +54,9 @@ bool passes(int filter, const TMemIniFile &catalogue, const QByteArray &section,
     return false;
 }
 
-QSet<QByteArray> installedTargets(const QString &scummvmIniFile)
+QSet<QByteArray> installedTargets(const TMemIniFile &scummvmIni)
 {
-    const QByteArrayList names = TMemIniFile(scummvmIniFile).sectionNames();
+    const QByteArrayList names = scummvmIni.sectionNames();
     QSet<QByteArray> set;
     set.reserve(names.size());
     for (const QByteArray &name : names)
@@ -108,10 +108,24 @@ GameList LoadGameList(int filter, const TMemIniFile &catalogue, const QString &s
         return list;
     list.checkedMenuPosition = info->menuPosition;
 
+    // The catalogue cannot be created through a link to nothing (see
+    // EnsureCatalogueFile), so such a link is reported as well.
+    if (!catalogue.readOk() || !catalogue.danglingLinkError().isEmpty()) {
+        list.error = catalogue.readOk() ? catalogue.danglingLinkError() : catalogue.readError();
+        return list;
+    }
     const QByteArrayList sections = catalogue.sectionNames();
     if (!sections.isEmpty())
         list.caption = QString::fromLatin1(info->labelCaption);
-    const QSet<QByteArray> installed = filter == InstalledGames ? installedTargets(scummvmIniFile) : QSet<QByteArray>();
+    QSet<QByteArray> installed;
+    if (filter == InstalledGames) {
+        const TMemIniFile scummvmIni(scummvmIniFile);
+        if (!scummvmIni.readOk()) {
+            list.error = scummvmIni.readError();
+            return list;
+        }
+        installed = installedTargets(scummvmIni);
+    }
 
     std::vector<Candidate> games;
     games.reserve(sections.size());

@@ -20,6 +20,9 @@ struct GameList {
     // The filter menu position to check (see CheckFilterMenuItem); -1 for
     // an unknown filter code.
     int checkedMenuPosition = -1;
+    // The catalogue (or, for Installed Games, ScummVM's file) could not be
+    // read: what the window tells the user. The list is then empty.
+    QString error;
 };
 
 // The catalogue's games that pass the filter (a GameFilter code), sorted

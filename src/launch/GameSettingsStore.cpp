@@ -3,8 +3,10 @@
 #include <QDir>
 
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/GameTarget.h"
 #include "launch/GameOptionWords.h"
 #include "launch/IniSections.h"
+#include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/TIniFile.h"
 #include "platform/TMemIniFile.h"
@@ -114,6 +116,7 @@ LoadedGame LoadGameSettings(const QString &target, const TLaunchSettings &curren
     const TMemIniFile ini = ReadIniSections(GetScummVMIniPath(), { sectionOf(target), "ScummVM" });
     const QByteArray entry = TextCodec::toCatalogue(target);
     const TMemIniFile catalogue = ReadIniSections(Catalogue::catalogueFileName(), { entry });
+    game.readError = !ini.readOk() ? ini.readError() : catalogue.readError();
 
     s.GamePath = Paths::longPathName(readText(ini, target, "path"));
     s.setGraphicsFilter(ReadGraphicsFilter(ini, target));
@@ -158,6 +161,8 @@ void WriteGameSettings(const TLaunchSettings &settings)
     const QByteArray section = sectionOf(settings.GameTarget);
     if (section.trimmed().isEmpty())
         return; // no game chosen: there is no section to store into
+    if (!Catalogue::IsUsableGameTarget(settings.GameTarget))
+        throw EIniFileError(Catalogue::CheckGameTarget(settings.GameTarget));
     QList<TIniFile::Change> changes;
     auto put = [&](const char *key, const QByteArray &value) { changes.append({ section, key, value }); };
     auto drop = [&](const char *key) { changes.append({ section, key, QByteArray(), true }); };

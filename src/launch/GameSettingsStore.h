@@ -39,6 +39,9 @@ struct LoadedGame {
     // volumes, toggles, platform, CD drive and debug level stay as in
     // `current`, the boot-parameter box is left alone).
     QString error;
+    // ScummVM's file or the catalogue could not be read: the options are
+    // the defaults, and the window says why.
+    QString readError;
 };
 
 // Loads the chosen game's options from its section of ScummVM's

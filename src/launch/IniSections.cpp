@@ -1,19 +1,17 @@
 #include "launch/IniSections.h"
 
 #include "platform/IniText.h"
+#include "platform/RegularFile.h"
 #include "platform/TMemIniFile.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
 TMemIniFile ReadIniSections(const QString &fileName, const QByteArrayList &names)
 {
-    QByteArray data;
-    QFile file(fileName);
-    if (!QFileInfo(fileName).isDir() && file.open(QIODevice::ReadOnly))
-        data = file.readAll();
+    const RegularFile::Contents file = RegularFile::read(fileName);
+    if (file.status == RegularFile::Status::Unreadable)
+        return TMemIniFile::unreadable(fileName, file.reason);
+    const QByteArray &data = file.data;
     const QByteArrayView body = QByteArrayView(data).sliced(IniText::bomLength(data));
 
     QByteArray kept;

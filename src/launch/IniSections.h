@@ -8,5 +8,6 @@ class TMemIniFile;
 // The sections of the given names (matched without regard to ASCII case),
 // in file order, as a document of their own. Reads from it give what reads
 // from the whole file give, without building thousands of other sections.
-// A missing or unreadable file gives an empty document.
+// A missing file gives an empty document; one that cannot be read gives an
+// empty document that says why (TMemIniFile::readError).
 TMemIniFile ReadIniSections(const QString &fileName, const QByteArrayList &names);

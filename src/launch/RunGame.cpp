@@ -1,5 +1,6 @@
 #include "launch/RunGame.h"
 
+#include "catalogue/GameTarget.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLocator.h"
@@ -34,6 +35,12 @@ QString CheckRunInputs(bool gameSelected, const QString &pathText)
                               "click 'Daily Build' to automatically download and unpack the latest daily build to "
                               "the current folder.");
     return {};
+}
+
+QString CheckRunInputs(bool gameSelected, const QString &pathText, const QString &target)
+{
+    const QString check = CheckRunInputs(gameSelected, pathText);
+    return check.isEmpty() ? Catalogue::CheckGameTarget(target) : check;
 }
 
 int ScummVMVersionNumber(const QStringList &versionNumbers)

@@ -16,6 +16,9 @@ QString ScummVMProgramPath();
 // Shortcut, in the order: no game chosen, empty path box (its untrimmed
 // text), no ScummVM program. Empty when all pass.
 QString CheckRunInputs(bool gameSelected, const QString &pathText);
+// The same checks, then that the chosen game's target is one ScummVM can
+// take (Catalogue::CheckGameTarget).
+QString CheckRunInputs(bool gameSelected, const QString &pathText, const QString &target);
 
 // The version number of ScummVMProgramPath(): the four numbers of its
 // version joined in decimal and read as one integer (0.5.3.0 gives 530).

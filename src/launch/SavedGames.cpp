@@ -2,12 +2,11 @@
 
 #include "launch/IniSections.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/TMemIniFile.h"
 #include "platform/TextCodec.h"
 #include "settings/ScummVMIni.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace
@@ -22,11 +21,6 @@ constexpr qsizetype HeadSize = DescriptionOffset + DescriptionSize;
 QString decodeDescription(QByteArrayView bytes)
 {
     return TextCodec::fromUtf8OrCatalogue(bytes);
-}
-
-QString openError(const QString &fileName, const QString &reason)
-{
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason);
 }
 
 } // namespace
@@ -71,19 +65,15 @@ SavedGameList FillSavedGames(const QString &target, const TMemIniFile &scummvmIn
     const QString folder = SaveFolder(scummvmIni);
     for (int slot = 0; slot <= LastSlot; ++slot) {
         const QString fileName = SaveFileName(folder, target, slot);
-        const QFileInfo info(fileName);
-        if (!info.exists())
+        const RegularFile::Contents file = RegularFile::read(fileName, HeadSize);
+        // A link to nothing is no saved game, as a missing file is not.
+        if (file.status == RegularFile::Status::Missing || file.status == RegularFile::Status::DanglingLink)
             continue;
-        if (info.isDir()) {
-            list.error = openError(fileName, QStringLiteral("Is a directory"));
+        if (file.status == RegularFile::Status::Unreadable) {
+            list.error = RegularFile::openErrorMessage(fileName, file.reason);
             break;
         }
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly)) {
-            list.error = openError(fileName, file.errorString());
-            break;
-        }
-        const QByteArray head = file.read(HeadSize);
+        const QByteArray &head = file.data;
         list.items.append(QString::number(slot) + QStringLiteral(": ") + SaveDescription(head));
     }
     // The box is disabled only when the whole list was read and held

@@ -35,7 +35,10 @@ bool CreateGameShortcut(
         return false;
     if (!iconPng.isEmpty() && !QFileInfo::exists(properties.iconFile)) {
         try {
-            AtomicFile::write(properties.iconFile, iconPng);
+            // Never through a link of that name to somewhere else.
+            AtomicFile::Options options;
+            options.links = AtomicFile::Links::Replace;
+            AtomicFile::write(properties.iconFile, iconPng, options);
         } catch (const AppError &) {
         }
     }

@@ -1,6 +1,9 @@
 #include "platform/SettingsRegistryStore.h"
 
 #include "platform/AppError.h"
+#include "platform/RegularFile.h"
+
+#include <QStandardPaths>
 
 namespace
 {
@@ -36,15 +39,25 @@ SettingsRegistryStore::Location SettingsRegistryStore::open(RegistryRoot root, c
     if (!usable)
         throw EJclRegistryError(QStringLiteral("Unable to open key \"%1\"").arg(keyPath));
 
-    const QSettings::Scope scope = root == RegistryRoot::LocalMachine ? QSettings::SystemScope : QSettings::UserScope;
     Location loc;
+#ifdef Q_OS_WIN
+    const QSettings::Scope scope = root == RegistryRoot::LocalMachine ? QSettings::SystemScope : QSettings::UserScope;
     if (m_folder.isEmpty()) {
         loc.settings = std::make_unique<QSettings>(QSettings::NativeFormat, scope, parts[1], parts[2]);
-    } else {
-        loc.settings = std::make_unique<QSettings>(
-            m_folder + QLatin1Char('/') + parts[1] + QLatin1Char('/') + parts[2] + QStringLiteral(".conf"),
-            QSettings::IniFormat);
+        loc.group = parts.mid(3).join(QLatin1Char('/'));
+        return loc;
     }
+#endif
+    // The one file of the key, named as Qt names it. QSettings reads it as
+    // it is made, so it must be an ordinary readable file first; a missing
+    // one or a link to nothing is created by the first write, as always.
+    const QString folder
+        = m_folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) : m_folder;
+    const QString file = folder + QLatin1Char('/') + parts[1] + QLatin1Char('/') + parts[2] + QStringLiteral(".conf");
+    const RegularFile::Contents contents = RegularFile::read(file, 0);
+    if (contents.status == RegularFile::Status::Unreadable)
+        throw EJclRegistryError(RegularFile::openErrorMessage(file, contents.reason));
+    loc.settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
     loc.group = parts.mid(3).join(QLatin1Char('/'));
     return loc;
 }
@@ -84,7 +97,12 @@ QString SettingsRegistryStore::readString(RegistryRoot root, const QString &keyP
 
 void SettingsRegistryStore::write(RegistryRoot root, const QString &keyPath, const QString &name, const QVariant &value)
 {
-    Location loc = open(root, keyPath);
+    Location loc;
+    try {
+        loc = open(root, keyPath);
+    } catch (const EJclRegistryError &) {
+        throw EJclRegistryError(QStringLiteral("Unable to write value \"%1\"").arg(describe(keyPath, name)));
+    }
     loc.settings->setValue(valueKey(loc.group, name), value);
     loc.settings->sync();
     if (loc.settings->status() != QSettings::NoError)

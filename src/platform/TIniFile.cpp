@@ -3,8 +3,8 @@
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
 #include "platform/IniText.h"
+#include "platform/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -29,13 +29,13 @@ QByteArrayView lineKey(QByteArrayView trimmedLine)
     return eq < 0 ? QByteArrayView() : trimmed(trimmedLine.first(eq));
 }
 
+// False when the file is there and cannot be read; a missing one (or a
+// dangling link, which a write goes through) reads as empty.
 bool readFile(const QString &fileName, QByteArray *data)
 {
-    QFile file(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
-        return false;
-    *data = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    RegularFile::Contents file = RegularFile::read(fileName);
+    *data = std::move(file.data);
+    return file.status != RegularFile::Status::Unreadable;
 }
 
 // The file as lines that keep their own text and line ends; edits replace
@@ -279,6 +279,12 @@ QByteArray TIniFile::readString(QByteArrayView section, QByteArrayView key, cons
     QByteArray data;
     if (!readFile(m_fileName, &data))
         return def;
+    return readStringFrom(data, section, key, def);
+}
+
+QByteArray TIniFile::readStringFrom(
+    QByteArrayView data, QByteArrayView section, QByteArrayView key, const QByteArray &def)
+{
     QByteArray value;
     return LineModel::find(data, section, key, &value) ? value : def;
 }
@@ -307,9 +313,9 @@ void TIniFile::deleteKey(QByteArrayView section, QByteArrayView key)
 void TIniFile::writeStrings(const QList<Change> &changes)
 {
     QByteArray data;
-    const bool exists = QFileInfo::exists(m_fileName);
-    if (exists && !readFile(m_fileName, &data))
+    if (!readFile(m_fileName, &data))
         throw EIniFileError(QStringLiteral("Unable to write to %1").arg(m_fileName));
+    const bool exists = QFileInfo::exists(m_fileName);
     const QByteArray out = applyChanges(data, changes);
     // Deleting from a file that is not there leaves it not there.
     if (!exists && out.isEmpty())

@@ -34,6 +34,9 @@ public:
     // writeString per change in the given order.
     void writeStrings(const QList<Change> &changes);
 
+    // readString on the text of a file.
+    static QByteArray readStringFrom(
+        QByteArrayView data, QByteArrayView section, QByteArrayView key, const QByteArray &def);
     static QByteArray applyChanges(const QByteArray &original, const QList<Change> &changes);
 
 private:

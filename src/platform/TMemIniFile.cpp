@@ -3,9 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
 #include "platform/IniText.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/RegularFile.h"
 
 using IniText::equalsNoCase;
 using IniText::trimmed;
@@ -13,19 +11,35 @@ using IniText::trimmed;
 TMemIniFile::TMemIniFile(const QString &fileName)
     : m_fileName(fileName)
 {
-    QFile file(fileName);
-    if (!file.exists())
+    const RegularFile::Contents file = RegularFile::read(fileName);
+    switch (file.status) {
+    case RegularFile::Status::Missing:
         return;
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly)) {
-        m_readOk = false;
+    case RegularFile::Status::DanglingLink:
+        // Reads as missing, and a save goes through the link as always.
+        m_danglingLinkError = RegularFile::openErrorMessage(fileName, file.reason);
+        return;
+    case RegularFile::Status::Unreadable:
+        setReadError(file.reason);
+        return;
+    case RegularFile::Status::Read:
+        parse(file.data);
         return;
     }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_readOk = false;
-        return;
-    }
-    parse(data);
+}
+
+TMemIniFile TMemIniFile::unreadable(const QString &fileName, const QString &reason)
+{
+    TMemIniFile doc;
+    doc.m_fileName = fileName;
+    doc.setReadError(reason);
+    return doc;
+}
+
+void TMemIniFile::setReadError(const QString &reason)
+{
+    m_readOk = false;
+    m_readError = RegularFile::openErrorMessage(m_fileName, reason);
 }
 
 TMemIniFile TMemIniFile::fromText(QByteArrayView text)

@@ -15,11 +15,19 @@ class TMemIniFile
 public:
     explicit TMemIniFile(const QString &fileName);
     static TMemIniFile fromText(QByteArrayView text);
+    // An empty document for a file that could not be read, for the reason.
+    static TMemIniFile unreadable(const QString &fileName, const QString &reason);
 
     const QString &fileName() const { return m_fileName; }
     // False when the file exists but could not be read; the document is
     // then empty and save() refuses to replace the unread file.
     bool readOk() const { return m_readOk; }
+    // What the user is told when the file could not be read (the file and
+    // the system's reason); empty when it was read or is missing.
+    const QString &readError() const { return m_readError; }
+    // The same for a symbolic link to nothing, which otherwise reads as a
+    // missing file; for a reader that cannot do without the file.
+    const QString &danglingLinkError() const { return m_danglingLinkError; }
 
     QByteArrayList sectionNames() const;
     bool sectionExists(QByteArrayView section) const;
@@ -63,9 +71,12 @@ private:
     Section *findSection(QByteArrayView name);
     static const Entry *findEntry(const Section &s, QByteArrayView key);
     void rebuildIndex();
+    void setReadError(const QString &reason);
 
     QString m_fileName;
     bool m_readOk = true;
+    QString m_readError;
+    QString m_danglingLinkError;
     std::vector<Section> m_sections;
     QHash<QByteArray, qsizetype> m_firstSection; // folded name -> first index
 };

@@ -3,6 +3,7 @@
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
+#include "common/OddFiles.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
@@ -58,6 +59,8 @@ private slots:
     void badCatalogues();
     void installedWithoutConfig_data();
     void installedWithoutConfig();
+    void unreadableFiles_data();
+    void unreadableFiles();
     void builtInListsEveryGame();
 
     void glyphs_data();
@@ -202,6 +205,8 @@ void TestGameList::badCatalogues()
     const GameList list = LoadGameList(AllGames);
     QCOMPARE(targets(list.items), expected);
     QCOMPARE(bool(list.caption), captioned);
+    // Odd content is read by the INI rules, without a word.
+    QCOMPARE(list.error, QString());
     // The check mark moves even when the caption stays.
     QCOMPARE(list.checkedMenuPosition, 0);
     if (expected.contains("dig"))
@@ -227,6 +232,51 @@ void TestGameList::installedWithoutConfig()
     const GameList list = LoadGameList(InstalledGames);
     QVERIFY(list.items.isEmpty());
     QCOMPARE(list.caption, std::optional<QString>("Game: Showing Installed Games"));
+}
+
+void TestGameList::unreadableFiles_data()
+{
+    QTest::addColumn<bool>("ofConfig");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // empty: read as missing, no message
+    QTest::newRow("catalogue is a folder") << false << "folder"
+                                           << "Is a directory";
+    QTest::newRow("catalogue is a FIFO") << false << "fifo"
+                                         << "Not a regular file";
+    QTest::newRow("catalogue is a link to nothing") << false << "dangling"
+                                                    << "No such file or directory";
+    QTest::newRow("ScummVM's file is a folder") << true << "folder"
+                                                << "Is a directory";
+    QTest::newRow("ScummVM's file is a FIFO") << true << "fifo"
+                                              << "Not a regular file";
+    QTest::newRow("ScummVM's file is a link to nothing") << true << "dangling"
+                                                         << "";
+}
+
+void TestGameList::unreadableFiles()
+{
+    QFETCH(bool, ofConfig);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    useCatalogue(Fixture);
+    useConfig("[monkey]\r\n");
+    const QString file = ofConfig ? m_config.filePath("scummvm.ini") : catalogueFileName();
+    QFile::remove(file);
+    QStringList fifos;
+    if (kind == "folder")
+        QVERIFY(QDir().mkdir(file));
+    else if (kind == "fifo")
+        QVERIFY(OddFiles::makeFifo(file));
+    else
+        QVERIFY(OddFiles::makeLink(file + ".gone", file));
+    if (kind == "fifo")
+        fifos << file;
+
+    const OddFiles::FifoWatchdog watchdog(fifos);
+    const GameList list = LoadGameList(InstalledGames);
+    QVERIFY2(!watchdog.fired(), "the list waited on the FIFO");
+    QVERIFY(list.items.isEmpty());
+    QCOMPARE(list.error, reason.isEmpty() ? QString() : QString("Cannot open file \"%1\". %2").arg(file, reason));
 }
 
 void TestGameList::builtInListsEveryGame()

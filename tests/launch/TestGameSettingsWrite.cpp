@@ -1,3 +1,4 @@
+#include "catalogue/GameTarget.h"
 #include "launch/GameSettingsStore.h"
 #include "launch/SettingsFixture.h"
 #include "platform/AppError.h"
@@ -69,6 +70,7 @@ private slots:
     void failedWrite_data();
     void failedWrite();
     void garbageKeptByteForByte();
+    void unusableTargetNotSaved();
 };
 
 void TestGameSettingsWrite::write_data()
@@ -236,7 +238,7 @@ void TestGameSettingsWrite::failedWrite_data()
     QTest::addColumn<bool>("readOnly");
     QTest::newRow("missing folder") << "gone" << false;
     QTest::newRow("configuration file is a folder") << "folder" << false;
-    QTest::newRow("read-only folder") << "locked" << true;
+    QTest::newRow("read-only folder and file") << "locked" << true;
 }
 
 void TestGameSettingsWrite::failedWrite()
@@ -251,6 +253,8 @@ void TestGameSettingsWrite::failedWrite()
     if (readOnly) {
         QVERIFY(QDir().mkpath(dir));
         f.writeIni(scummvmFile);
+        // A writable file in a read-only folder is rewritten in place.
+        QFile::setPermissions(f.iniPath(), QFile::ReadOwner);
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
         QFile probe(dir + "/probe");
         if (probe.open(QIODevice::WriteOnly)) {
@@ -290,6 +294,23 @@ void TestGameSettingsWrite::garbageKeptByteForByte()
         ++first;
     const QByteArray end = noise[first] == '\n' ? "\n" : (noise[first + 1] == '\n' ? "\r\n" : "\r");
     QCOMPARE(out.sliced(noise.size()), "[sky]" + end + clearedKeys(end));
+}
+
+void TestGameSettingsWrite::unusableTargetNotSaved()
+{
+    // A target that would add a section or an option of its own to the file
+    // is refused before anything is written.
+    SettingsFixture f;
+    f.writeIni(scummvmFile);
+    TLaunchSettings s = cleared();
+    s.GameTarget = "--config=evil.ini";
+    try {
+        WriteGameSettings(s);
+        QFAIL("the write reported success");
+    } catch (const EIniFileError &e) {
+        QCOMPARE(e.message(), Catalogue::CheckGameTarget(s.GameTarget));
+    }
+    QCOMPARE(f.ini(), scummvmFile);
 }
 
 QTEST_GUILESS_MAIN(TestGameSettingsWrite)

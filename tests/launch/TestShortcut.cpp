@@ -1,3 +1,4 @@
+#include "common/OddFiles.h"
 #include "common/StandInProgram.h"
 #include "common/TestSupport.h"
 #include "launch/RunGame.h"
@@ -51,6 +52,7 @@ private slots:
     void argumentsSurviveTheFile_data();
     void argumentsSurviveTheFile();
     void secondWriteReplacesTheFirst();
+    void linkOnTheDesktopIsReplaced();
     void invalidNamesWriteNothing_data();
     void invalidNamesWriteNothing();
     void missingDesktopFolder();
@@ -146,6 +148,24 @@ void TestShortcut::secondWriteReplacesTheFirst()
     QCOMPARE(QFile::permissions(file), Mode0755);
     QCOMPARE(DesktopEntry::parseExecValue(entryKeys(file).value("Exec")),
         std::optional<QStringList>({ m_program, "-p/new/", "-f", "sky" }));
+}
+
+void TestShortcut::linkOnTheDesktopIsReplaced()
+{
+    // The entry of that name is replaced; what a link there points to is
+    // neither written nor made executable.
+    const QString notes = m_home->filePath("notes.txt");
+    TestSupport::writeFile(notes, "my notes\n");
+    QVERIFY(QFile::setPermissions(notes, QFile::ReadOwner | QFile::WriteOwner));
+    const QString entry = QDir(desktop()).filePath("Beneath A Steel Sky.desktop");
+    QVERIFY(OddFiles::makeLink(notes, entry));
+
+    QVERIFY(CreateGameShortcut("Beneath A Steel Sky", "Beneath a Steel Sky", { "-p/g/", "sky" }));
+    QCOMPARE(TestSupport::readFile(notes), QByteArray("my notes\n"));
+    QCOMPARE(QFile::permissions(notes), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QVERIFY(!QFileInfo(entry).isSymLink());
+    QCOMPARE(QFile::permissions(entry), Mode0755);
+    QCOMPARE(entryKeys(entry).value("Name"), QString("Beneath A Steel Sky"));
 }
 
 void TestShortcut::invalidNamesWriteNothing_data()

@@ -1,8 +1,10 @@
+#include "common/OddFiles.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/TMemIniFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -244,6 +246,7 @@ void TestMemIniFile::unreadablePlacesNeverReplaced_data()
     QTest::newRow("folder where the file should be") << "folder";
     QTest::newRow("missing parent folder") << "noparent";
     QTest::newRow("unreadable file") << "unreadable";
+    QTest::newRow("FIFO") << "fifo";
 }
 
 void TestMemIniFile::unreadablePlacesNeverReplaced()
@@ -255,13 +258,18 @@ void TestMemIniFile::unreadablePlacesNeverReplaced()
         QVERIFY(QDir(dir.path()).mkdir("ScummVM.ini"));
     } else if (kind == "noparent") {
         path = dir.filePath("gone/ScummVM.ini");
+    } else if (kind == "fifo") {
+        QVERIFY(OddFiles::makeFifo(path));
     } else {
         writeFile(path, "[keep]\r\nk=v\r\n");
         QFile::setPermissions(path, QFileDevice::Permissions());
         if (QFile(path).open(QIODevice::ReadOnly))
             QSKIP("this user reads every file");
     }
+    const OddFiles::FifoWatchdog watchdog(kind == "fifo" ? QStringList { path } : QStringList());
     TMemIniFile doc(path);
+    QVERIFY2(!watchdog.fired(), "the read waited on the FIFO");
+    QCOMPARE(doc.readOk(), kind == "noparent");
     QVERIFY(doc.sectionNames().isEmpty());
     doc.writeString("s", "k", "v");
     try {
@@ -270,6 +278,8 @@ void TestMemIniFile::unreadablePlacesNeverReplaced()
     } catch (const EIniFileError &e) {
         QCOMPARE(e.message(), QStringLiteral("Unable to write to %1").arg(path));
     }
+    if (kind == "fifo")
+        QVERIFY(!QFileInfo(path).isFile());
     if (kind == "unreadable") {
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(readFile(path), QByteArray("[keep]\r\nk=v\r\n"));

@@ -1,7 +1,10 @@
+#include "common/OddFiles.h"
 #include "platform/AppError.h"
 #include "platform/SettingsRegistryStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +25,7 @@ private slots:
     void writeIsOnDiskAtOnce();
     void keyDefaults();
     void realLocationIsUnderTheConfigFolder();
+    void fileIsAFifo();
 };
 
 void TestRegistryStore::missingValuesFail_data()
@@ -96,6 +100,25 @@ void TestRegistryStore::realLocationIsUnderTheConfigFolder()
     SettingsRegistryStore store;
     store.writeInteger(RegistryRoot::CurrentUser, Key, "minimizeonrun", 1);
     QVERIFY(QFile::exists(config + "/Ravolt/ScummVM.conf"));
+}
+
+void TestRegistryStore::fileIsAFifo()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("Ravolt"));
+    const QString file = dir.filePath("Ravolt/ScummVM.conf");
+    QVERIFY(OddFiles::makeFifo(file));
+    const OddFiles::FifoWatchdog watchdog({ file });
+    SettingsRegistryStore store(dir.path());
+    QVERIFY_THROWS_EXCEPTION(EJclRegistryError, store.readInteger(RegistryRoot::CurrentUser, Key, "closeonrun"));
+    try {
+        store.writeInteger(RegistryRoot::CurrentUser, Key, "closeonrun", 0);
+        QFAIL("the write reported success");
+    } catch (const EJclRegistryError &e) {
+        QCOMPARE(e.message(), QString("Unable to write value \"%1\\closeonrun\"").arg(Key));
+    }
+    QVERIFY2(!watchdog.fired(), "the store waited on the FIFO");
+    QVERIFY(!QFileInfo(file).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestRegistryStore)

@@ -5,6 +5,7 @@
 #include "app/gui/TSplashScreen.h"
 #include "app/widgets/BalloonHint.h"
 #include "app/widgets/DesktopLook.h"
+#include "app/widgets/MessageBoxes.h"
 #include "app/widgets/TrayIcon.h"
 #include "catalogue/gui/TEditfrm.h"
 #include "platform/SystemInfo.h"
@@ -25,6 +26,7 @@ Windows::Windows(Windows &&) noexcept = default;
 Windows createWindows(RunMode mode)
 {
     Windows w;
+    MessageBoxes::setUnattended(mode == RunMode::Unattended);
     w.main = std::make_unique<TMainfrm>(mode);
     w.creationOrder.append(w.main->objectName());
 
@@ -72,13 +74,17 @@ int run(int argc, char *argv[])
     // The splash closes and deletes itself.
     QPointer<TSplashScreen> splash = mode == RunMode::Interactive ? TSplashScreen::showAtStart() : nullptr;
     Windows windows = createWindows(mode);
+    // A scheduled run that had something to say ends with a failure status.
+    const auto status = [mode](int loopStatus) {
+        return mode == RunMode::Unattended && MessageBoxes::unattendedReports() > 0 ? 1 : loopStatus;
+    };
     // The creation work asked to end (unattended run done, catalogue not
     // writable): the loop ends as it starts.
     if (windows.main->endRequested())
-        return 0;
+        return status(0);
     if (splash && splash->isVisible())
         splash->raise(); // stays above the main window where no window manager keeps it on top
-    return app.exec();
+    return status(app.exec());
 }
 
 } // namespace Startup

@@ -111,6 +111,8 @@ void TMainfrm::comboboxgameChange()
         // The loading stops at the saved game that could not be read.
         shown.BootParam = comboboxBootParam->currentText();
         showLaunchSettings(shown);
+        if (!loaded.readError.isEmpty())
+            MessageBoxes::error(this, loaded.readError);
         MessageBoxes::error(this, loaded.error);
         return;
     }
@@ -121,11 +123,14 @@ void TMainfrm::comboboxgameChange()
     comboboxBootParam->setCurrentIndex(-1);
     shown.BootParam.clear();
     showLaunchSettings(shown);
+    if (!loaded.readError.isEmpty())
+        MessageBoxes::error(this, loaded.readError);
 }
 
 void TMainfrm::btnrunClick()
 {
-    const QString check = CheckRunInputs(comboboxgame->currentIndex() >= 0, editboxpath->text());
+    const QString check
+        = CheckRunInputs(comboboxgame->currentIndex() >= 0, editboxpath->text(), launchSettings().GameTarget);
     if (!check.isEmpty()) {
         MessageBoxes::information(this, check);
         return;
@@ -157,7 +162,8 @@ void TMainfrm::btnrunClick()
 
 void TMainfrm::btnShortcutClick()
 {
-    const QString check = CheckRunInputs(comboboxgame->currentIndex() >= 0, editboxpath->text());
+    const QString check
+        = CheckRunInputs(comboboxgame->currentIndex() >= 0, editboxpath->text(), launchSettings().GameTarget);
     if (!check.isEmpty()) {
         MessageBoxes::information(this, check);
         return;

@@ -6,6 +6,7 @@
 #include "app/widgets/ClickLabel.h"
 #include "app/widgets/FolderBrowser.h"
 #include "app/widgets/ImageListBox.h"
+#include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ToggleImage.h"
 #include "app/widgets/TrackBar.h"
 #include "app/widgets/TrayIcon.h"
@@ -39,6 +40,8 @@ void TMainfrm::applyFilter(int filterCode)
     Catalogue::GameList list = Catalogue::LoadGameList(filterCode);
     Catalogue::ApplyCompatibilityGlyphs(list.items);
     showGameList(list);
+    if (!list.error.isEmpty())
+        MessageBoxes::error(this, list.error);
 }
 
 void TMainfrm::showGameList(const Catalogue::GameList &list)

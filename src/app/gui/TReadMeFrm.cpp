@@ -3,6 +3,7 @@
 #include "app/ReadmeFile.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -15,15 +16,32 @@ namespace
 
 const QSize OutsideSize(674, 344);
 
-QFont readmeFont()
+QFont sized(QFont font)
 {
-    QFont font;
-    // Lucida Console where it exists, the system's fixed font elsewhere.
-    font.setFamilies(
-        { QStringLiteral("Lucida Console"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family() });
-    font.setStyleHint(QFont::Monospace);
     font.setPixelSize(11);
     return font;
+}
+
+// Lucida Console, when that name gives a fixed-pitch font here. A machine
+// may give it (or even its own fixed font's name) to a proportional font,
+// and the readme's columns need a fixed-pitch one: then the system's fixed
+// font, or else the first fixed-pitch family installed.
+QFont readmeFont()
+{
+    QFont designed(QStringLiteral("Lucida Console"));
+    designed.setStyleHint(QFont::Monospace);
+    designed = sized(designed);
+    if (QFontInfo(designed).fixedPitch())
+        return designed;
+    const QFont fixed = sized(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    if (QFontInfo(fixed).fixedPitch())
+        return fixed;
+    for (const QString &family : QFontDatabase::families()) {
+        const QFont candidate = sized(QFont(family));
+        if (QFontDatabase::isFixedPitch(family) && QFontInfo(candidate).fixedPitch())
+            return candidate;
+    }
+    return fixed;
 }
 
 } // namespace

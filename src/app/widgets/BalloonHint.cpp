@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
@@ -57,10 +58,26 @@ void BalloonHint::hideBalloon()
         m_balloon->hide();
 }
 
+QString BalloonHint::standardTipText(const QString &hint)
+{
+    // A tool tip that looks like markup would be rendered as such; escaped,
+    // it shows as written, line breaks included.
+    if (!Qt::mightBeRichText(hint))
+        return hint;
+    return QStringLiteral("<p style=\"white-space:pre\">") + hint.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 bool BalloonHint::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_enabled)
-        return false;
+    if (!m_enabled) {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || !Qt::mightBeRichText(widget->toolTip()))
+            return false;
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), standardTipText(widget->toolTip()), widget);
+        return true;
+    }
     switch (event->type()) {
     case QEvent::ToolTip: {
         auto *widget = qobject_cast<QWidget *>(watched);

@@ -9,7 +9,8 @@ class QWidget;
 
 // Shows the hints of every window as balloons while switched on; switched
 // off, the standard tool tips appear. Works as an application-wide event
-// filter, so windows need nothing of their own.
+// filter, so windows need nothing of their own. Either way a hint shows
+// as plain text.
 class BalloonHint : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,9 @@ public:
 
     // "ScummVM Ravolt"
     static QString headerText();
+    // What a standard tool tip is given for a hint, so that it shows as
+    // plain text (hints may hold paths and names).
+    static QString standardTipText(const QString &hint);
 
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }

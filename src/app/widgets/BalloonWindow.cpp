@@ -30,6 +30,7 @@ BalloonWindow::BalloonWindow(QWidget *parent)
     auto *icon = new QLabel(m_header);
     icon->setPixmap(Pictures::programIcon().pixmap(16, 16));
     m_title = new QLabel(m_header);
+    m_title->setTextFormat(Qt::PlainText);
     QFont bold = m_title->font();
     bold.setBold(true);
     m_title->setFont(bold);

@@ -11,7 +11,8 @@
 class QWidget;
 
 // Every message box of the launcher goes through here, so that tests can
-// read what was shown and give the answer a person would.
+// read what was shown and give the answer a person would. Texts always
+// show as plain text: they carry paths, names and other programs' words.
 namespace MessageBoxes
 {
 
@@ -33,6 +34,12 @@ using Handler = std::function<int(const Shown &)>;
 
 // Installs a handler in place of real boxes (nullptr puts them back).
 void setTestHandler(Handler handler);
+
+// In the unattended run no box is ever shown: each message goes to the
+// standard error stream instead, counted so that the run can end with a
+// failure status. Setting it clears the count.
+void setUnattended(bool unattended);
+int unattendedReports();
 
 // "ScummVM Ravolt": the caption of plain and information boxes.
 QString applicationTitle();

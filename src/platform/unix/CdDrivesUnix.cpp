@@ -1,6 +1,6 @@
 #include "platform/CdDrives.h"
 
-#include <QFile>
+#include "platform/RegularFile.h"
 
 namespace CdDrives
 {
@@ -12,11 +12,10 @@ QStringList list()
 
 QStringList listFromFile(const QString &infoFile)
 {
-    QFile file(infoFile);
-    // Files under /proc report no size, so read to the end rather than by size.
-    if (!file.open(QIODevice::ReadOnly))
+    const RegularFile::Contents file = RegularFile::read(infoFile);
+    if (file.status != RegularFile::Status::Read)
         return {};
-    const QByteArray text = file.readAll();
+    const QByteArray &text = file.data;
     static const QByteArray label("drive name:");
     for (const QByteArray &line : text.split('\n')) {
         if (!line.startsWith(label))

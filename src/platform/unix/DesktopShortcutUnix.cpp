@@ -65,15 +65,19 @@ bool write(const QString &folder, const ShortcutProperties &properties)
     const std::optional<QByteArray> text = entryText(properties);
     if (!text)
         return false;
+    // The entry of that name is replaced, a link included, and nothing it
+    // points to is written. Desktops start only launcher files that are
+    // marked executable.
+    AtomicFile::Options options;
+    options.links = AtomicFile::Links::Replace;
+    options.permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::ExeOther;
     try {
-        AtomicFile::write(file, *text);
+        AtomicFile::write(file, *text, options);
     } catch (const AppError &) {
         return false;
     }
-    // Desktops start only launcher files that are marked executable.
-    return QFile::setPermissions(file,
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-            | QFile::ExeOther);
+    return true;
 }
 
 } // namespace DesktopShortcut

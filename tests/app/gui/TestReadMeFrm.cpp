@@ -3,13 +3,16 @@
 #include "app/gui/ReadmeCommands.h"
 #include "app/gui/TReadMeFrm.h"
 #include "app/widgets/MessageBoxes.h"
+#include "common/OddFiles.h"
 #include "common/StandInProgram.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLocator.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -76,7 +79,8 @@ private slots:
     void showsFileModallyOverParent();
     void typedTextIsGoneNextTime_data();
     void typedTextIsGoneNextTime();
-    void missingScummVMReadme();
+    void unreadableScummVMReadme_data();
+    void unreadableScummVMReadme();
     void scummVMReadme();
     void installedScummVMReadme_data();
     void installedScummVMReadme();
@@ -113,6 +117,9 @@ void TestReadMeFrm::designedWindow()
     QCOMPARE(frm.size(), QSize(674, 344));
     QVERIFY(frm.minimumSize() != frm.maximumSize());
     QCOMPARE(frm.RichEdit1->font().pixelSize(), 11);
+    QVERIFY2(!QFontInfo(QFont("Lucida Console")).fixedPitch(), "the test's font setup is not in force");
+    QVERIFY2(!QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).fixedPitch(),
+        "the test's font setup is not in force");
     QVERIFY(QFontInfo(frm.RichEdit1->font()).fixedPitch());
     QCOMPARE(frm.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(!frm.RichEdit1->isReadOnly());
@@ -183,18 +190,41 @@ auto installedOnlyIn(const QString &folder)
 
 } // namespace
 
-void TestReadMeFrm::missingScummVMReadme()
+void TestReadMeFrm::unreadableScummVMReadme_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory";
+    QTest::newRow("FIFO") << "FIFO"
+                          << "Not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "Is a directory";
+}
+
+void TestReadMeFrm::unreadableScummVMReadme()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QTemporaryDir nowhere;
     auto restore = installedOnlyIn(nowhere.path());
+    const QString file = m_dir->filePath("Readme.txt");
+    QStringList fifos;
+    if (kind == "FIFO") {
+        QVERIFY(OddFiles::makeFifo(file));
+        fifos << file;
+    } else if (kind == "folder") {
+        QVERIFY(QDir(m_dir->path()).mkdir("Readme.txt"));
+    }
     TReadMeFrm frm;
     ShowWatcher watcher(frm);
+    const OddFiles::FifoWatchdog watchdog(fifos);
     ReadmeCommands::showScummVMReadme(frm, nullptr);
+    QVERIFY2(!watchdog.fired(), "the readme waited on the FIFO");
     QCOMPARE(watcher.showings, 0);
     QCOMPARE(m_boxes.size(), 1);
     QCOMPARE(m_boxes[0].kind, MessageBoxes::Kind::Error);
-    QCOMPARE(m_boxes[0].text,
-        QString("Cannot open file \"%1\". No such file or directory").arg(m_dir->filePath("Readme.txt")));
+    QCOMPARE(m_boxes[0].text, QString("Cannot open file \"%1\". %2").arg(file, reason));
 }
 
 void TestReadMeFrm::scummVMReadme()
@@ -304,5 +334,28 @@ void TestReadMeFrm::launcherReadmeCannotBeWritten()
                 "read-only location, like a cd"));
 }
 
-QTEST_MAIN(TestReadMeFrm)
+// The readme must be monospaced whatever the machine calls "Lucida
+// Console": here that name, and the generic monospace family that the
+// system's fixed font asks for, are given to a proportional font.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir fonts;
+    const QString config = fonts.filePath("fonts.conf");
+    writeFile(config,
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
+        "  <match target=\"pattern\">\n"
+        "    <test name=\"family\"><string>Lucida Console</string></test>\n"
+        "    <edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>DejaVu Sans</string></edit>\n"
+        "  </match>\n"
+        "  <match target=\"pattern\">\n"
+        "    <test name=\"family\"><string>monospace</string></test>\n"
+        "    <edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>DejaVu Sans</string></edit>\n"
+        "  </match>\n"
+        "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+        "</fontconfig>\n");
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
+    QApplication app(argc, argv);
+    TestReadMeFrm test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestReadMeFrm.moc"

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace
@@ -28,6 +29,8 @@ private slots:
     void states_data();
     void states();
     void widgetWithoutHintShowsNothing();
+    void markupInHintsShownLiterally_data();
+    void markupInHintsShownLiterally();
     void switchingOffOrLeavingHidesBalloon();
 };
 
@@ -121,6 +124,38 @@ void TestBalloonHint::switchingOffOrLeavingHidesBalloon()
     askForHint(&button);
     QVERIFY(!balloons.isBalloonVisible());
     QVERIFY(QToolTip::isVisible());
+}
+
+void TestBalloonHint::markupInHintsShownLiterally_data()
+{
+    QTest::addColumn<bool>("balloons");
+    QTest::newRow("standard hint") << false;
+    QTest::newRow("balloon") << true;
+}
+
+void TestBalloonHint::markupInHintsShownLiterally()
+{
+    QFETCH(bool, balloons);
+    const QString outside = "/games/<u>sky</u><img src=\"/etc/x.png\">\nsecond line";
+    BalloonHint hints;
+    hints.setEnabled(balloons);
+    hints.setShowHeader(true);
+    QPushButton button(QStringLiteral("Run"));
+    button.setToolTip(outside);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    askForHint(&button);
+    if (balloons) {
+        const QList<QLabel *> labels = hints.balloon()->findChildren<QLabel *>();
+        for (const QLabel *label : labels)
+            QVERIFY(label->textFormat() == Qt::PlainText || !label->pixmap().isNull());
+        QCOMPARE(hints.balloon()->text(), outside);
+    } else {
+        QVERIFY(QToolTip::isVisible());
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        QCOMPARE(shown.toPlainText(), outside);
+    }
 }
 
 QTEST_MAIN(TestBalloonHint)
