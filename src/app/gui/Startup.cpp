@@ -1,11 +1,10 @@
 #include "app/gui/Startup.h"
 
+#include "app/gui/InterfaceTargets.h"
 #include "app/gui/TMainfrm.h"
+#include "app/gui/TOptionsfrm.h"
 #include "app/gui/TReadMeFrm.h"
 #include "app/gui/TSplashScreen.h"
-#include "app/widgets/BalloonHint.h"
-#include "app/widgets/TrayIcon.h"
-#include "settings/Preferences.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -31,10 +30,14 @@ Windows createWindows(RunMode mode)
     w.creationOrder.append(w.readme->objectName());
     w.main->setReadMeWindow(w.readme.get());
 
-    // The interface preferences the options window will own.
-    w.main->trayIcon()->setActive(Preferences::controlState(Preferences::systemtray, true));
-    w.main->balloonHint()->setEnabled(Preferences::controlState(Preferences::balloonhint, false));
-    w.main->balloonHint()->setShowHeader(Preferences::controlState(Preferences::balloonheader, false));
+    // The windows the interface font and hints reach, each joining as it is
+    // created; the main window and the options window join by themselves.
+    InterfaceTargets targets;
+    // Created last: its creation applies the interface preferences to all.
+    w.options = std::make_unique<TOptionsfrm>(*w.main, targets);
+    w.creationOrder.append(w.options->objectName());
+    w.main->setOptionsWindow(w.options.get());
+
     w.main->show();
     return w;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class TMainfrm;
+class TOptionsfrm;
 class TReadMeFrm;
 
 namespace Startup
@@ -20,6 +21,7 @@ struct Windows {
 
     std::unique_ptr<TMainfrm> main;
     std::unique_ptr<TReadMeFrm> readme;
+    std::unique_ptr<TOptionsfrm> options;
     // Object names of the windows in the order they were created.
     QStringList creationOrder;
 };

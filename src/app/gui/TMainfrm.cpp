@@ -254,8 +254,8 @@ void TMainfrm::createMenus()
 
     // Commands whose windows and downloads are not part of this build yet
     // stay visible but cannot be chosen.
-    for (QAction *a : { MenuCheckForUpdate, MenuUpdateGlyphs, MenuOptions, MenuGameManager, MenuAdditionalTools,
-             MenuScheduleUpdates, MenuDailyBuild, MenuStableBuild })
+    for (QAction *a : { MenuCheckForUpdate, MenuUpdateGlyphs, MenuGameManager, MenuAdditionalTools, MenuScheduleUpdates,
+             MenuDailyBuild, MenuStableBuild })
         a->setEnabled(false);
 
     PopupMenu4 = new QMenu(this);
@@ -398,6 +398,7 @@ void TMainfrm::connectControls()
     connect(MenuScummVMIni, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMIniClick));
     connect(MenuScummVMReadMe, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMReadMeClick));
     connect(MenuRavoltReadme, &QAction::triggered, this, handler(&TMainfrm::MenuRavoltReadmeClick));
+    connect(MenuOptions, &QAction::triggered, this, handler(&TMainfrm::MenuOptionsClick));
     connect(m_trayIcon, &TrayIcon::restoreRequested, this, [this] {
         showNormal();
         raise();

@@ -19,6 +19,7 @@ class QPushButton;
 class ToggleImage;
 class TrackBar;
 class TrayIcon;
+class TOptionsfrm;
 class TReadMeFrm;
 
 // The launcher's main window. Each option control holds one field of
@@ -43,6 +44,8 @@ public:
 
     // The readme window the readme commands show (created after this one).
     void setReadMeWindow(TReadMeFrm *readme) { m_readme = readme; }
+    // The options window MenuOptions shows (created last).
+    void setOptionsWindow(TOptionsfrm *options) { m_options = options; }
 
     // The CD drives listed at start (their device names).
     const QStringList &cdDrives() const { return m_cdDrives; }
@@ -69,6 +72,7 @@ public:
     void MenuScummVMIniClick();
     void MenuScummVMReadMeClick();
     void MenuRavoltReadmeClick();
+    void MenuOptionsClick();
 
     // The tray icon and the balloon hints every window shows through.
     TrayIcon *trayIcon() const { return m_trayIcon; }
@@ -95,6 +99,7 @@ private:
     QStringList m_cdDrives;
     QString m_languageType; // of the chosen game, kept while it stays chosen
     TReadMeFrm *m_readme = nullptr;
+    TOptionsfrm *m_options = nullptr;
 
     // Controls, named after themselves (setObjectName) for the tests.
     // Game list and filter menu.

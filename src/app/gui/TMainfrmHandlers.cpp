@@ -2,6 +2,7 @@
 #include "app/gui/TMainfrm.h"
 
 #include "app/gui/ReadmeCommands.h"
+#include "app/gui/TOptionsfrm.h"
 #include "app/gui/TReadMeFrm.h"
 #include "app/widgets/ClickLabel.h"
 #include "app/widgets/FolderBrowser.h"
@@ -197,4 +198,10 @@ void TMainfrm::MenuRavoltReadmeClick()
 {
     if (m_readme)
         withoutTrayMenu([this] { ReadmeCommands::showLauncherReadme(*m_readme, this); });
+}
+
+void TMainfrm::MenuOptionsClick()
+{
+    if (m_options)
+        withoutTrayMenu([this] { m_options->exec(); });
 }
