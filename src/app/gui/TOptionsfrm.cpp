@@ -14,6 +14,7 @@
 #include "platform/AppError.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLineEdit>
@@ -77,15 +78,13 @@ ClickLabel *TOptionsfrm::addLabel(const QString &caption, int left, int top, con
 QLabel *TOptionsfrm::addHeading(QLabel *heading, int left, int top, const QString &hint)
 {
     heading->move(left, top);
-    heading->adjustSize();
     heading->setToolTip(hint);
     // A top line from the heading to the window's edge separates the group.
     auto *bevel = new QFrame(this);
     bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    const int from = left + heading->width() + 6;
-    bevel->setGeometry(from, top + heading->height() / 2 - 1, width() - 8 - from, 2);
-    bevel->setObjectName(QStringLiteral("Bevel%1").arg(m_bevels.size() + 1));
-    m_bevels.append(bevel);
+    bevel->setObjectName(QStringLiteral("Bevel%1").arg(m_headings.size() + 1));
+    m_headings.append({ heading, bevel });
+    fitLabels();
     return heading;
 }
 
@@ -267,6 +266,7 @@ void TOptionsfrm::FormCreate()
     comboboxfont->selectName(font);
     m_targets.applyFont(font);
     lblPath->setFont(m_pathsFont);
+    fitLabels();
 
     editIniPath->setText(OptionsSettings::iniFolderAtStart());
     editSavePath->setText(OptionsSettings::saveFolderAtStart(editIniPath->text()));
@@ -281,6 +281,24 @@ void TOptionsfrm::FormClose()
     editSavePath->setText(shown.saveFolder);
 }
 
+void TOptionsfrm::fitLabels()
+{
+    for (const Heading &h : m_headings) {
+        h.label->adjustSize();
+        const int from = h.label->x() + h.label->width() + 6;
+        h.bevel->setGeometry(from, h.label->y() + h.label->height() / 2 - 1, width() - 8 - from, 2);
+    }
+    if (lblgraphicsfilter)
+        lblgraphicsfilter->adjustSize();
+}
+
+void TOptionsfrm::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitLabels();
+}
+
 void TOptionsfrm::refillFontList()
 {
     comboboxfont->setNames(m_recentFonts.names(), OptionsSettings::fontListNames(m_installedFonts));
@@ -290,6 +308,7 @@ void TOptionsfrm::chooseFont(const QString &name)
 {
     m_targets.applyFont(name);
     lblPath->setFont(m_pathsFont);
+    fitLabels();
     Preferences::write(Preferences::font, name);
 }
 
@@ -309,6 +328,7 @@ void TOptionsfrm::lblFontClick()
     const QString tahoma = OptionsSettings::defaultFontName();
     m_targets.applyFont(tahoma, false);
     lblPath->setFont(m_pathsFont);
+    fitLabels();
     comboboxfont->selectName(tahoma);
     Preferences::write(Preferences::font, tahoma);
 }

@@ -49,6 +49,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct Toggle;
@@ -62,6 +63,8 @@ private:
     void applyEffect(const Toggle &toggle);
     void chooseFont(const QString &name);
     void refillFontList();
+    // Fits the plain labels and the headings' lines to the font shown.
+    void fitLabels();
 
     TMainfrm &m_main;
     InterfaceTargets m_targets;
@@ -82,7 +85,11 @@ private:
     ClickLabel *lblDefault = nullptr;
     ImageListBox *comboboxgraphics = nullptr;
     QLabel *lblgraphicsfilter = nullptr;
-    QList<QFrame *> m_bevels;
+    struct Heading {
+        QLabel *label;
+        QFrame *bevel;
+    };
+    QList<Heading> m_headings;
 
     struct Toggle {
         ToggleImage *image;

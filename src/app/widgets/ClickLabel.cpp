@@ -8,6 +8,15 @@ ClickLabel::ClickLabel(const QString &caption, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+void ClickLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    // Placed by hand, it fits its caption in any font, as the window's font
+    // can change while it is shown.
+    if (event->type() == QEvent::FontChange && !wordWrap() && parentWidget() && !parentWidget()->layout())
+        adjustSize();
+}
+
 void ClickLabel::enterEvent(QEnterEvent *event)
 {
     setUnderlined(true);
