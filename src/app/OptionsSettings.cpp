@@ -66,8 +66,13 @@ int defaultGraphicsFilterAtStart(int filterCount)
 ClosedPaths storePathsOnClose(const QString &iniFolderText, const QString &saveFolderText)
 {
     ClosedPaths shown { iniFolderText, saveFolderText };
-    if (!QFileInfo(iniFolderText).isDir())
+    if (!QFileInfo(iniFolderText).isDir()) {
         shown.iniFolder = defaultIniFolder();
+        // The default stands where Windows' own folder always exists;
+        // ScummVM makes its folder only when it first runs, and without it
+        // the savegame folder would be lost.
+        QDir().mkpath(shown.iniFolder);
+    }
     Preferences::write(Preferences::inipath, shown.iniFolder);
 
     const bool saveFolderExists = QFileInfo(saveFolderText).isDir();

@@ -43,7 +43,8 @@ struct ClosedPaths {
 // Stores the two paths as closing the window does: an existing folder as
 // typed, else the default (the default folder for inipath, ScummVM's
 // default save folder for savepath). A failed write of ScummVM's file
-// shows "Current Directory" and reports nothing.
+// shows "Current Directory" and reports nothing. The default folder is
+// made when it is missing.
 ClosedPaths storePathsOnClose(const QString &iniFolderText, const QString &saveFolderText);
 
 // The defaults for games without settings of their own.

@@ -159,7 +159,6 @@ void TestOptionsSettings::pathsOnClose()
     OptionsFolders f;
     f.folder("ini");
     f.folder("saves");
-    f.folder("config/scummvm");
     f.writeScummVM(version);
     auto resolve = [&](const QString &text) {
         if (text == "default")
