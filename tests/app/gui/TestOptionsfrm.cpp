@@ -129,6 +129,7 @@ private slots:
     void fontReachesEveryTarget();
     void fontLabelResetsToTahoma();
     void fontList();
+    void tahomaMissingOrRegistered();
     void pathLabels();
     void browseButtons_data();
     void browseButtons();
@@ -539,6 +540,32 @@ void TestOptionsfrm::fontList()
     QCOMPARE(box->recentNames(), QStringList({ several[3], several[2], several[1] }));
     QCOMPARE(box->names(), names);
     QCOMPARE(box->currentIndex(), 0);
+}
+
+void TestOptionsfrm::tahomaMissingOrRegistered()
+{
+    // Runs last among the font tests: the registered font stays for the run.
+    const bool installed = QFontDatabase::families().contains("Tahoma");
+    {
+        OptionsFixture f;
+        f.create();
+        QCOMPARE(f.opt<FontListBox>("comboboxfont")->names().count("Tahoma"), 1);
+        QCOMPARE(f.opt<FontListBox>("comboboxfont")->currentText(), QString("Tahoma"));
+        QCOMPARE(f.main->font().family(), QString("Tahoma"));
+        // Missing, the system's substitute draws it.
+        if (!installed)
+            QVERIFY(QFontInfo(f.main->font()).family() != QLatin1String("Tahoma"));
+    }
+    const QString wine = "/usr/share/wine/fonts/tahoma.ttf";
+    if (installed || !QFileInfo::exists(wine))
+        return;
+    // The metric-compatible Tahoma the start registers where the system has none.
+    QVERIFY(QFontDatabase::addApplicationFont(wine) >= 0);
+    OptionsFixture f;
+    f.create();
+    QCOMPARE(f.opt<FontListBox>("comboboxfont")->names().count("Tahoma"), 1);
+    QCOMPARE(QFontInfo(f.main->font()).family(), QString("Tahoma"));
+    QCOMPARE(QFontInfo(f.options->font()).family(), QString("Tahoma"));
 }
 
 void TestOptionsfrm::pathLabels()
