@@ -31,7 +31,9 @@ Windows createWindows(RunMode mode)
     w.main->setReadMeWindow(w.readme.get());
 
     // The windows the interface font and hints reach, each joining as it is
-    // created; the main window and the options window join by themselves.
+    // created: the tools window with FontAndHints, the catalogue editor and
+    // the schedule window (where it exists) with Font. The main window and
+    // the options window join by themselves.
     InterfaceTargets targets;
     // Created last: its creation applies the interface preferences to all.
     w.options = std::make_unique<TOptionsfrm>(*w.main, targets);
