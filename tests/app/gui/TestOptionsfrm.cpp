@@ -695,14 +695,20 @@ void TestOptionsfrm::menuTakesTrayMenuAway()
     f.create();
     auto *menu = f.mainControl<QMenu>("PopupMenu1");
     QCOMPARE(f.main->trayIcon()->menu(), menu);
+    f.main->move(40, 30);
+    f.main->show();
     bool shownWithoutMenu = false;
+    QPoint centre;
     QTimer::singleShot(0, f.options.get(), [&] {
         shownWithoutMenu = f.options->isVisible() && f.options->isModal() && f.main->trayIcon()->menu() == nullptr;
+        centre = f.options->frameGeometry().center();
         f.options->close();
     });
     f.main->findChild<QAction *>("MenuOptions")->trigger();
     QVERIFY(shownWithoutMenu);
     QCOMPARE(f.main->trayIcon()->menu(), menu);
+    // Centred on the main window.
+    QVERIFY((centre - f.main->frameGeometry().center()).manhattanLength() <= 2);
 }
 
 void TestOptionsfrm::startupCreatesItLast()
