@@ -1,15 +1,14 @@
 #include "app/gui/Startup.h"
 
+#include "app/gui/InterfaceTargets.h"
 #include "app/gui/TMainfrm.h"
+#include "app/gui/TOptionsfrm.h"
 #include "app/gui/TReadMeFrm.h"
 #include "app/gui/TSplashScreen.h"
-#include "app/widgets/BalloonHint.h"
 #include "app/widgets/DesktopLook.h"
 #include "app/widgets/MessageBoxes.h"
-#include "app/widgets/TrayIcon.h"
 #include "catalogue/gui/TEditfrm.h"
 #include "platform/SystemInfo.h"
-#include "settings/Preferences.h"
 #include "update/gui/Ttasksfrm.h"
 
 #include <QApplication>
@@ -37,19 +36,27 @@ Windows createWindows(RunMode mode)
     w.creationOrder.append(w.readme->objectName());
     w.main->setReadMeWindow(w.readme.get());
 
+    // The windows the interface font and hints reach, each joining as it is
+    // created: the tools window with FontAndHints, the catalogue editor and
+    // the schedule window (where it exists) with Font. The main window and
+    // the options window join by themselves.
+    InterfaceTargets targets;
     if (SystemInfo::isNtFamily()) {
         w.tasks = std::make_unique<Ttasksfrm>();
         w.creationOrder.append(w.tasks->objectName());
         w.main->setTasksWindow(w.tasks.get());
+        targets.add(w.tasks.get(), InterfaceTargets::Font);
     }
     w.editor = std::make_unique<TEditfrm>();
     w.creationOrder.append(w.editor->objectName());
     w.main->setEditorWindow(w.editor.get());
+    targets.add(w.editor.get(), InterfaceTargets::Font);
 
-    // The interface preferences the options window will own.
-    w.main->trayIcon()->setActive(Preferences::controlState(Preferences::systemtray, true));
-    w.main->balloonHint()->setEnabled(Preferences::controlState(Preferences::balloonhint, false));
-    w.main->balloonHint()->setShowHeader(Preferences::controlState(Preferences::balloonheader, false));
+    // Created last: its creation applies the interface preferences to all.
+    w.options = std::make_unique<TOptionsfrm>(*w.main, targets);
+    w.creationOrder.append(w.options->objectName());
+    w.main->setOptionsWindow(w.options.get());
+
     w.main->show();
     return w;
 }

@@ -8,6 +8,7 @@
 
 class TEditfrm;
 class TMainfrm;
+class TOptionsfrm;
 class TReadMeFrm;
 class Ttasksfrm;
 
@@ -24,6 +25,7 @@ struct Windows {
     std::unique_ptr<TReadMeFrm> readme;
     std::unique_ptr<Ttasksfrm> tasks; // only where the system has a task scheduler
     std::unique_ptr<TEditfrm> editor;
+    std::unique_ptr<TOptionsfrm> options;
     // Object names of the windows in the order they were created.
     QStringList creationOrder;
 };

@@ -276,8 +276,7 @@ void TMainfrm::createMenus()
 
     // Commands whose windows and downloads are not part of this build yet
     // stay visible but cannot be chosen.
-    for (QAction *a :
-        { MenuCheckForUpdate, MenuUpdateGlyphs, MenuOptions, MenuAdditionalTools, MenuDailyBuild, MenuStableBuild })
+    for (QAction *a : { MenuCheckForUpdate, MenuUpdateGlyphs, MenuAdditionalTools, MenuDailyBuild, MenuStableBuild })
         a->setEnabled(false);
 
     PopupMenu4 = new QMenu(this);
@@ -422,6 +421,7 @@ void TMainfrm::connectControls()
     connect(MenuRavoltReadme, &QAction::triggered, this, handler(&TMainfrm::MenuRavoltReadmeClick));
     connect(MenuGameManager, &QAction::triggered, this, handler(&TMainfrm::MenuGameManagerClick));
     connect(MenuScheduleUpdates, &QAction::triggered, this, handler(&TMainfrm::MenuScheduleUpdatesClick));
+    connect(MenuOptions, &QAction::triggered, this, handler(&TMainfrm::MenuOptionsClick));
     connect(m_trayIcon, &TrayIcon::restoreRequested, this, [this] {
         showNormal();
         raise();

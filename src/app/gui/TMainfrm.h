@@ -25,6 +25,7 @@ class ToggleImage;
 class TrackBar;
 class TrayIcon;
 class TEditfrm;
+class TOptionsfrm;
 class TReadMeFrm;
 class Ttasksfrm;
 
@@ -54,6 +55,8 @@ public:
     void setEditorWindow(TEditfrm *editor) { m_editor = editor; }
     // The schedule window, where the system has one.
     void setTasksWindow(Ttasksfrm *tasks) { m_tasks = tasks; }
+    // The options window MenuOptions shows (created last).
+    void setOptionsWindow(TOptionsfrm *options) { m_options = options; }
 
     // The CD drives listed at start (their device names).
     const QStringList &cdDrives() const { return m_cdDrives; }
@@ -84,6 +87,7 @@ public:
     void MenuRavoltReadmeClick();
     void MenuGameManagerClick();
     void MenuScheduleUpdatesClick();
+    void MenuOptionsClick();
 
     // The tray icon and the balloon hints every window shows through.
     TrayIcon *trayIcon() const { return m_trayIcon; }
@@ -116,6 +120,7 @@ private:
     TReadMeFrm *m_readme = nullptr;
     TEditfrm *m_editor = nullptr;
     Ttasksfrm *m_tasks = nullptr;
+    TOptionsfrm *m_options = nullptr;
 
     // Controls, named after themselves (setObjectName) for the tests.
     // Game list and filter menu.

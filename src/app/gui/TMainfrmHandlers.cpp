@@ -2,6 +2,7 @@
 #include "app/gui/TMainfrm.h"
 
 #include "app/gui/ReadmeCommands.h"
+#include "app/gui/TOptionsfrm.h"
 #include "app/gui/TReadMeFrm.h"
 #include "app/widgets/ClickLabel.h"
 #include "app/widgets/FolderBrowser.h"
@@ -240,4 +241,10 @@ void TMainfrm::MenuScheduleUpdatesClick()
         return;
     if (m_tasks)
         withoutTrayMenu([this] { m_tasks->showCentred(this); });
+}
+
+void TMainfrm::MenuOptionsClick()
+{
+    if (m_options)
+        withoutTrayMenu([this] { m_options->exec(); });
 }

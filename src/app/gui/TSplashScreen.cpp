@@ -78,6 +78,8 @@ void TSplashScreen::createControls(const QByteArray &logoJpeg)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
     Timer1->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TSplashScreen::Timer1Timer);
 }
 

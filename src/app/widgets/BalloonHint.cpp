@@ -1,6 +1,7 @@
 #include "app/widgets/BalloonHint.h"
 
 #include "app/widgets/BalloonWindow.h"
+#include "app/widgets/WindowHints.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -83,6 +84,8 @@ bool BalloonHint::eventFilter(QObject *watched, QEvent *event)
         auto *widget = qobject_cast<QWidget *>(watched);
         if (!widget || widget->toolTip().isEmpty())
             return false; // item views and the like keep their own tips
+        if (!WindowHints::shown(widget))
+            return true;
         showBalloon(widget, static_cast<QHelpEvent *>(event)->globalPos());
         return true;
     }

@@ -17,6 +17,7 @@ signals:
     void mouseLeft();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

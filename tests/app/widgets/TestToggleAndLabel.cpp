@@ -16,6 +16,8 @@ private slots:
     void toggleStates();
     void clickingToggleImageDoesNothing();
     void labelUnderlinesWhileHovered();
+    void hoveredLabelFollowsWindowFont_data();
+    void hoveredLabelFollowsWindowFont();
     void labelClicks_data();
     void labelClicks();
 };
@@ -82,6 +84,45 @@ void TestToggleAndLabel::labelUnderlinesWhileHovered()
     QVERIFY(!label.font().underline());
     QCOMPARE(left.count(), 1);
     QCOMPARE(label.cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestToggleAndLabel::hoveredLabelFollowsWindowFont_data()
+{
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("plain") << false;
+    QTest::newRow("bold heading") << true;
+}
+
+void TestToggleAndLabel::hoveredLabelFollowsWindowFont()
+{
+    QFETCH(bool, bold);
+    QWidget window;
+    QFont tahoma("Tahoma");
+    tahoma.setPixelSize(11);
+    window.setFont(tahoma);
+    auto *label = new ClickLabel(QStringLiteral("Default Options"), &window);
+    if (bold) {
+        QFont own;
+        own.setBold(true);
+        label->setFont(own);
+    }
+    label->adjustSize();
+    window.show();
+    for (int i = 0; i < 2; ++i) {
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(label, &enter);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(label, &leave);
+    }
+    QFont serif = window.font();
+    serif.setFamily("DejaVu Serif");
+    window.setFont(serif);
+    QCOMPARE(label->font().family(), QString("DejaVu Serif"));
+    QCOMPARE(label->font().pixelSize(), 11);
+    QCOMPARE(label->font().bold(), bold);
+    QVERIFY(!label->font().underline());
+    // Placed by hand, it fits its caption in the new font.
+    QCOMPARE(label->size(), label->sizeHint());
 }
 
 void TestToggleAndLabel::labelClicks_data()
