@@ -5,6 +5,7 @@
 #include "app/gui/TSplashScreen.h"
 #include "app/widgets/BalloonHint.h"
 #include "app/widgets/TrayIcon.h"
+#include "compression/gui/Ttoolsfrm.h"
 #include "settings/Preferences.h"
 
 #include <QApplication>
@@ -36,6 +37,10 @@ Windows createWindows(RunMode mode)
     w.readme = std::make_unique<TReadMeFrm>();
     w.creationOrder.append(w.readme->objectName());
     w.main->setReadMeWindow(w.readme.get());
+
+    w.tools = std::make_unique<Ttoolsfrm>(w.main->font(), AppVersion::text());
+    w.creationOrder.append(w.tools->objectName());
+    w.main->setToolsWindow(w.tools.get());
 
     // The interface preferences the options window will own.
     w.main->trayIcon->setActive(Preferences::controlState(Preferences::systemtray, true));

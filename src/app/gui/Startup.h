@@ -8,6 +8,7 @@
 
 class TMainfrm;
 class TReadMeFrm;
+class Ttoolsfrm;
 
 namespace Startup
 {
@@ -20,6 +21,7 @@ struct Windows {
 
     std::unique_ptr<TMainfrm> main;
     std::unique_ptr<TReadMeFrm> readme;
+    std::unique_ptr<Ttoolsfrm> tools;
     // Object names of the windows in the order they were created.
     QStringList creationOrder;
 };

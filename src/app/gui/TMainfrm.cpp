@@ -242,6 +242,7 @@ void TMainfrm::createMenus()
     MenuOptions = item(PopupMenu1, "Options", 42);
     MenuGameManager = item(PopupMenu1, "Game Manager", 29);
     MenuAdditionalTools = item(PopupMenu1, "Additional Tools", 38);
+    MenuAdditionalTools->setObjectName(QStringLiteral("MenuAdditionalTools"));
     MenuScheduleUpdates = item(PopupMenu1, "Schedule Updates", 40);
 
     PopupMenu2 = new QMenu(this);
@@ -253,8 +254,8 @@ void TMainfrm::createMenus()
 
     // Commands whose windows and downloads are not part of this build yet
     // stay visible but cannot be chosen.
-    for (QAction *a : { MenuCheckForUpdate, MenuUpdateGlyphs, MenuOptions, MenuGameManager, MenuAdditionalTools,
-             MenuScheduleUpdates, MenuDailyBuild, MenuStableBuild })
+    for (QAction *a : { MenuCheckForUpdate, MenuUpdateGlyphs, MenuOptions, MenuGameManager, MenuScheduleUpdates,
+             MenuDailyBuild, MenuStableBuild })
         a->setEnabled(false);
 
     PopupMenu4 = new QMenu(this);
@@ -321,6 +322,7 @@ void TMainfrm::connectControls()
     connect(MenuScummVMIni, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMIniClick));
     connect(MenuScummVMReadMe, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMReadMeClick));
     connect(MenuRavoltReadme, &QAction::triggered, this, handler(&TMainfrm::MenuRavoltReadmeClick));
+    connect(MenuAdditionalTools, &QAction::triggered, this, handler(&TMainfrm::MenuAdditionalToolsClick));
     connect(trayIcon, &TrayIcon::restoreRequested, this, [this] {
         showNormal();
         raise();

@@ -20,6 +20,7 @@ class ToggleImage;
 class TrackBar;
 class TrayIcon;
 class TReadMeFrm;
+class Ttoolsfrm;
 
 // The launcher's main window. Each option control holds one field of
 // TLaunchSettings; the handlers carry the names of the controls' events
@@ -43,6 +44,8 @@ public:
 
     // The readme window the readme commands show (created after this one).
     void setReadMeWindow(TReadMeFrm *readme) { m_readme = readme; }
+    // The Tools window "Additional Tools" shows (created after this one).
+    void setToolsWindow(Ttoolsfrm *tools);
 
     // The CD drives listed at start (their device names).
     const QStringList &cdDrives() const { return m_cdDrives; }
@@ -69,6 +72,7 @@ public:
     void MenuScummVMIniClick();
     void MenuScummVMReadMeClick();
     void MenuRavoltReadmeClick();
+    void MenuAdditionalToolsClick();
 
     // Game list and filter menu.
     ImageListBox *comboboxgame = nullptr;
@@ -169,4 +173,5 @@ private:
     QStringList m_cdDrives;
     QString m_languageType; // of the chosen game, kept while it stays chosen
     TReadMeFrm *m_readme = nullptr;
+    Ttoolsfrm *m_tools = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
+#include "compression/gui/Ttoolsfrm.h"
 #include "launch/BootParams.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Paths.h"
@@ -197,4 +198,18 @@ void TMainfrm::MenuRavoltReadmeClick()
 {
     if (m_readme)
         withoutTrayMenu([this] { ReadmeCommands::showLauncherReadme(*m_readme, this); });
+}
+
+void TMainfrm::setToolsWindow(Ttoolsfrm *tools)
+{
+    m_tools = tools;
+    // No download component yet: the offer's download fails.
+    if (m_tools)
+        m_tools->setDownload([](int) { return false; });
+}
+
+void TMainfrm::MenuAdditionalToolsClick()
+{
+    if (m_tools && m_tools->prepareTools(this))
+        withoutTrayMenu([this] { m_tools->showModalOver(this); });
 }

@@ -32,7 +32,7 @@ void TestMainfrmStart::interactiveWindows()
 {
     MainfrmFixture f;
     Startup::Windows w = Startup::createWindows(RunMode::Interactive);
-    QCOMPARE(w.creationOrder, QStringList({ "Mainfrm", "ReadMeFrm" }));
+    QCOMPARE(w.creationOrder, QStringList({ "Mainfrm", "ReadMeFrm", "toolsfrm" }));
     QVERIFY(w.main && w.readme);
     QVERIFY(w.main->isVisible());
     QVERIFY(!w.readme->isVisible());
