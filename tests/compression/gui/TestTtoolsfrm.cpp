@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace
 {
@@ -47,6 +48,8 @@ private slots:
     void defaults_data();
     void defaults();
     void goCancelledWritesNothing();
+    void goRunsWithWindowDisabled();
+    void goReportsUnwrittenBatchAfterRun();
     void overwriteQuestion_data();
     void overwriteQuestion();
     void toolsFolderMissing();
@@ -354,6 +357,53 @@ void TestTtoolsfrm::goCancelledWritesNothing()
     QCOMPARE(f.dialogTitles.size(), 1);
     QCOMPARE(QDir(f.dir()).entryList(QDir::Files), QStringList());
     QVERIFY(f.boxes.isEmpty());
+    QVERIFY(w->isEnabled());
+}
+
+void TestTtoolsfrm::goRunsWithWindowDisabled()
+{
+    ToolsFixture f(ToolsFixture::SearchPath::WithSystem);
+    const QString opened = f.path("opened.rec");
+    StandInProgram::writeRecorder(f.bin() + "/xdg-open", opened);
+    // A slow tool that leaves its result in lower case.
+    QDir().mkpath(f.toolsFolder());
+    StandInProgram::writeScript(f.toolsFolder() + "/compress_sword2", "sleep 0.3; : > speech.cl3; : > tempfile.mp3\n");
+    f.chosenFile = f.path("Speech.Part1.clu");
+    TestSupport::writeFile(f.chosenFile, "x");
+    Ttoolsfrm *w = f.create();
+    auto *tools = f.control<QComboBox>("comboboxTools");
+    choose(tools, tools->itemText(3));
+    bool disabled = false;
+    QTimer watch;
+    watch.callOnTimeout(
+        [&] { disabled = disabled || (!w->isEnabled() && !f.control<QPushButton>("btnGo")->isEnabled()); });
+    watch.start(20);
+    QTimer watchdog;
+    watchdog.callOnTimeout([] { qFatal("Go did not end"); });
+    watchdog.start(30000);
+    w->btnGoClick();
+    QVERIFY(disabled);
+    QVERIFY(w->isEnabled() && f.control<QPushButton>("btnGo")->isEnabled());
+    QCOMPARE(f.boxTexts(), QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(opened), 10000);
+    QCOMPARE(QDir(f.toolsFolder()).entryList(QDir::Files), QStringList({ "compress_sword2", "speech.cl3" }));
+    QCOMPARE(QDir(f.dir()).entryList(QDir::Files), QStringList({ "opened.rec", "Speech.Part1.clu" }));
+}
+
+void TestTtoolsfrm::goReportsUnwrittenBatchAfterRun()
+{
+    ToolsFixture f(ToolsFixture::SearchPath::WithSystem);
+    QDir().mkpath(f.toolsFolder());
+    StandInProgram::writeScript(f.toolsFolder() + "/compress_scumm_sou", ": > monster.so3\n");
+    QDir().mkpath(f.batchFile()); // cannot be replaced by a file
+    f.chosenFile = f.path("MONSTER.SOU");
+    TestSupport::writeFile(f.chosenFile, "x");
+    Ttoolsfrm *w = f.create();
+    w->btnGoClick();
+    QCOMPARE(f.boxTexts(), QStringList({ "Something went wrong!", "Unable to write to " + f.batchFile() }));
+    QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Plain);
+    QCOMPARE(f.boxes[1].kind, MessageBoxes::Kind::Error);
+    QVERIFY(!QFile::exists(f.toolsFolder() + "/monster.so3"));
     QVERIFY(w->isEnabled());
 }
 

@@ -16,21 +16,34 @@
 
 // A launcher folder of its own for the Tools window: message boxes and the
 // open dialog are answered here and remembered, and the search path holds
-// only what the test puts there (plus the system's tools when asked).
+// the test's stand-ins first, then what the test asks for.
 class ToolsFixture
 {
 public:
-    explicit ToolsFixture(bool systemTools = false)
+    enum class SearchPath {
+        StandInsOnly,
+        WithSystem, // the system's utilities, not its games' folders
+        WithSystemTools, // scummvm-tools too
+    };
+
+    explicit ToolsFixture(SearchPath searchPath = SearchPath::StandInsOnly)
         : m_path(qgetenv("PATH"))
     {
         Paths::setLauncherFolder(m_dir.path());
         QDir().mkpath(bin());
-        if (systemTools) {
-            qputenv("PATH", (bin() + ":/usr/games:/usr/bin:/bin").toLocal8Bit());
-        } else {
+        switch (searchPath) {
+        case SearchPath::StandInsOnly:
             qputenv("PATH", bin().toLocal8Bit());
-            ProgramLocator::setSystemFolders({});
+            break;
+        case SearchPath::WithSystem:
+            qputenv("PATH", (bin() + ":/usr/bin:/bin").toLocal8Bit());
+            break;
+        case SearchPath::WithSystemTools:
+            qputenv("PATH", (bin() + ":/usr/games:/usr/bin:/bin").toLocal8Bit());
+            break;
         }
+        if (searchPath != SearchPath::WithSystemTools)
+            ProgramLocator::setSystemFolders({});
         MessageBoxes::setTestHandler([this](const MessageBoxes::Shown &shown) {
             boxes.append(shown);
             return answers.isEmpty() ? 1 : answers.takeFirst();
