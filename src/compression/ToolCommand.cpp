@@ -82,8 +82,6 @@ ToolCommand toolsCli2(int tool, const EncoderChoices &choices, const QString &cl
     command.shownProgram = toolsCliName() + QStringLiteral(" --tool ") + cliToolName(tool);
     command.program = cliPath;
     QStringList options = cliOptions(choices);
-    if (tool == CompressionTools::simonTool)
-        options << QStringLiteral("-o") << QFileInfo(chosenFile).absolutePath();
     command.shownOptions = options.join(u' ');
     command.arguments = QStringList { QStringLiteral("--tool"), cliToolName(tool) } + options;
     command.arguments << chosenFile;

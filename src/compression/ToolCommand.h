@@ -31,7 +31,7 @@ ToolCommand ownProgram(
 // scummvm-tools 2.x's program (found at `cliPath`): Simon's tool is
 // compress_agos there, ABR takes its rate after "--abr" and only from 8
 // to 160, a "None" bitrate is left out, and flac's force flag is its own
-// doing. Tool 1 is told to write beside the chosen file.
+// doing. Simon's tool writes beside the chosen file by itself.
 ToolCommand toolsCli2(
     int tool, const CompressionTools::EncoderChoices &choices, const QString &cliPath, const QString &chosenFile);
 

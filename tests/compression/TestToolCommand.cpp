@@ -88,8 +88,7 @@ void TestToolCommand::toolsCli2_data()
     EncoderChoices flac = defaultsFor(Compressor::Flac);
     flac.flacOptions = "  ";
     QTest::newRow("flac empty") << 3 << flac << "--flac";
-    QTest::newRow("simon writes beside the file")
-        << 1 << defaultsFor(Compressor::Mp3) << "--mp3 --vbr -b 24 -B 24 -V 4 -q 2 -o /g/simon 1";
+    QTest::newRow("simon is compress_agos") << 1 << defaultsFor(Compressor::Mp3) << "--mp3 --vbr -b 24 -B 24 -V 4 -q 2";
 }
 
 void TestToolCommand::toolsCli2()
@@ -103,8 +102,6 @@ void TestToolCommand::toolsCli2()
     QCOMPARE(c.program, "/usr/games/scummvm-tools-cli");
     QStringList expected = { "--tool", name };
     expected += options.split(' ');
-    if (tool == 1) // the folder with its blank is one argument
-        expected = expected.mid(0, expected.size() - 2) << "/g/simon 1";
     QCOMPARE(c.arguments, expected << file);
     QCOMPARE(c.batchLine(file), "scummvm-tools-cli --tool " + name + " " + options + " \"" + file + "\"");
 }

@@ -70,6 +70,21 @@ QList<QByteArray> sounds(const QByteArray &result)
     return out;
 }
 
+// Simon's sound effects: a table of little-endian offsets, one per sound,
+// each to a voice file.
+QByteArray simonEffectsFile()
+{
+    const QList<QByteArray> voices = { voiceFile(3000, 440.0), voiceFile(3000, 660.0) };
+    QByteArray table;
+    QByteArray data;
+    for (const QByteArray &voice : voices) {
+        const quint32 offset = qToLittleEndian<quint32>(quint32(4 * voices.size() + data.size()));
+        table.append(reinterpret_cast<const char *>(&offset), 4);
+        data += voice;
+    }
+    return table + data;
+}
+
 // Decodes with the encoder's own decoder; true when it gives a wave file.
 bool decodes(const QString &file, const QString &extension)
 {
@@ -107,6 +122,8 @@ private slots:
     void initTestCase();
     void compressesWithDefaults_data();
     void compressesWithDefaults();
+    void simonResultBesideChosenFile_data();
+    void simonResultBesideChosenFile();
     void failingToolLeavesNoResult();
 };
 
@@ -173,6 +190,63 @@ void TestCompressionTools::compressesWithDefaults()
     QCOMPARE(QDir(f.toolsFolder()).entryList(QDir::Files), QStringList { "monster" + extension });
     QVERIFY(!QFile::exists(f.batchFile()));
     QVERIFY(!QFile::exists(CompressionFiles::scriptFile(Paths::launcherFolder())));
+}
+
+void TestCompressionTools::simonResultBesideChosenFile_data()
+{
+    QTest::addColumn<QString>("compressor");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("decodeAs");
+    QTest::newRow("mp3") << "Mp3 (default)"
+                         << ".mp3"
+                         << ".so3";
+    QTest::newRow("vorbis") << "Vorbis"
+                            << ".ogg"
+                            << ".sog";
+    QTest::newRow("flac") << "Flac"
+                          << ".fla"
+                          << ".sof";
+}
+
+void TestCompressionTools::simonResultBesideChosenFile()
+{
+    QFETCH(QString, compressor);
+    QFETCH(QString, extension);
+    QFETCH(QString, decodeAs);
+    ToolsFixture f(ToolsFixture::SearchPath::WithSystemTools);
+    const QString opened = f.path("opened.rec");
+    StandInProgram::writeRecorder(f.bin() + "/xdg-open", opened);
+    QVERIFY(QDir().mkpath(f.toolsFolder()));
+    const QString game = f.path("simon & co");
+    QVERIFY(QDir().mkpath(game));
+    f.chosenFile = game + "/effects.voc";
+    TestSupport::writeFile(f.chosenFile, simonEffectsFile());
+    TestSupport::writeFile(game + "/simon2.dat", "left over");
+    TestSupport::writeFile(game + "/simon2.idx", "left over");
+
+    Ttoolsfrm *w = f.create();
+    auto *tools = f.control<QComboBox>("comboboxTools");
+    choose(tools, tools->itemText(1));
+    choose(f.control<QComboBox>("comboboxCompressor"), compressor);
+    QTimer watchdog;
+    watchdog.callOnTimeout([] { qFatal("the compression did not end"); });
+    watchdog.start(120000);
+    w->btnGoClick();
+    watchdog.stop();
+
+    QCOMPARE(f.boxTexts(), QStringList());
+    const QString result = game + "/effects" + extension;
+    QVERIFY2(QFile::exists(result), qPrintable(QDir(game).entryList().join(' ')));
+    // The sounds follow the result's table of offsets.
+    const QByteArray data = TestSupport::readFile(result);
+    const quint32 firstSound = qFromLittleEndian<quint32>(data.constData() + 4);
+    TestSupport::writeFile(f.path("sound"), data.mid(firstSound));
+    QVERIFY(decodes(f.path("sound"), decodeAs));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(opened), 10000);
+    QCOMPARE(StandInProgram::readRecord(opened).mid(1),
+        QStringList { QUrl::fromLocalFile(game).toString(QUrl::FullyEncoded) });
+    QCOMPARE(QDir(game).entryList(QDir::Files), QStringList({ "effects" + extension, "effects.voc" }));
+    QCOMPARE(QDir(f.toolsFolder()).entryList(QDir::Files), QStringList());
 }
 
 void TestCompressionTools::failingToolLeavesNoResult()
