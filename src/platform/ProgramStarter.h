@@ -18,4 +18,10 @@ namespace ProgramStarter
 // outlives the launcher. False when it could not be started.
 bool startDetached(const QString &program, const QStringList &arguments, ShowMode showMode);
 
+// Starts the program in the working folder, with no input, and waits until
+// it has ended; meanwhile the application's pending events are handled
+// every 10 ms, so its windows keep painting. False when it could not be
+// started.
+bool startAndWait(const QString &program, const QStringList &arguments, const QString &workingFolder);
+
 } // namespace ProgramStarter

@@ -8,6 +8,7 @@
 #include "app/widgets/DesktopLook.h"
 #include "app/widgets/MessageBoxes.h"
 #include "catalogue/gui/TEditfrm.h"
+#include "compression/gui/Ttoolsfrm.h"
 #include "platform/SystemInfo.h"
 #include "update/gui/Ttasksfrm.h"
 
@@ -47,6 +48,10 @@ Windows createWindows(RunMode mode)
         w.main->setTasksWindow(w.tasks.get());
         targets.add(w.tasks.get(), InterfaceTargets::Font);
     }
+    w.tools = std::make_unique<Ttoolsfrm>(w.main->font(), AppVersion::text());
+    w.creationOrder.append(w.tools->objectName());
+    w.main->setToolsWindow(w.tools.get());
+    targets.add(w.tools.get(), InterfaceTargets::FontAndHints);
     w.editor = std::make_unique<TEditfrm>();
     w.creationOrder.append(w.editor->objectName());
     w.main->setEditorWindow(w.editor.get());

@@ -11,6 +11,7 @@ class TMainfrm;
 class TOptionsfrm;
 class TReadMeFrm;
 class Ttasksfrm;
+class Ttoolsfrm;
 
 namespace Startup
 {
@@ -24,6 +25,7 @@ struct Windows {
     std::unique_ptr<TMainfrm> main;
     std::unique_ptr<TReadMeFrm> readme;
     std::unique_ptr<Ttasksfrm> tasks; // only where the system has a task scheduler
+    std::unique_ptr<Ttoolsfrm> tools;
     std::unique_ptr<TEditfrm> editor;
     std::unique_ptr<TOptionsfrm> options;
     // Object names of the windows in the order they were created.

@@ -276,7 +276,7 @@ void TMainfrm::createMenus()
 
     // Commands whose windows and downloads are not part of this build yet
     // stay visible but cannot be chosen.
-    for (QAction *a : { MenuCheckForUpdate, MenuUpdateGlyphs, MenuAdditionalTools, MenuDailyBuild, MenuStableBuild })
+    for (QAction *a : { MenuCheckForUpdate, MenuUpdateGlyphs, MenuDailyBuild, MenuStableBuild })
         a->setEnabled(false);
 
     PopupMenu4 = new QMenu(this);
@@ -419,6 +419,7 @@ void TMainfrm::connectControls()
     connect(MenuScummVMIni, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMIniClick));
     connect(MenuScummVMReadMe, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMReadMeClick));
     connect(MenuRavoltReadme, &QAction::triggered, this, handler(&TMainfrm::MenuRavoltReadmeClick));
+    connect(MenuAdditionalTools, &QAction::triggered, this, handler(&TMainfrm::MenuAdditionalToolsClick));
     connect(MenuGameManager, &QAction::triggered, this, handler(&TMainfrm::MenuGameManagerClick));
     connect(MenuScheduleUpdates, &QAction::triggered, this, handler(&TMainfrm::MenuScheduleUpdatesClick));
     connect(MenuOptions, &QAction::triggered, this, handler(&TMainfrm::MenuOptionsClick));

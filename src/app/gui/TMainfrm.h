@@ -28,6 +28,7 @@ class TEditfrm;
 class TOptionsfrm;
 class TReadMeFrm;
 class Ttasksfrm;
+class Ttoolsfrm;
 
 // The launcher's main window. Each option control holds one field of
 // TLaunchSettings; the handlers carry the names of the controls' events
@@ -57,6 +58,8 @@ public:
     void setTasksWindow(Ttasksfrm *tasks) { m_tasks = tasks; }
     // The options window MenuOptions shows (created last).
     void setOptionsWindow(TOptionsfrm *options) { m_options = options; }
+    // The Tools window "Additional Tools" shows (created after this one).
+    void setToolsWindow(Ttoolsfrm *tools);
 
     // The CD drives listed at start (their device names).
     const QStringList &cdDrives() const { return m_cdDrives; }
@@ -88,6 +91,7 @@ public:
     void MenuGameManagerClick();
     void MenuScheduleUpdatesClick();
     void MenuOptionsClick();
+    void MenuAdditionalToolsClick();
 
     // The tray icon and the balloon hints every window shows through.
     TrayIcon *trayIcon() const { return m_trayIcon; }
@@ -121,6 +125,7 @@ private:
     TEditfrm *m_editor = nullptr;
     Ttasksfrm *m_tasks = nullptr;
     TOptionsfrm *m_options = nullptr;
+    Ttoolsfrm *m_tools = nullptr;
 
     // Controls, named after themselves (setObjectName) for the tests.
     // Game list and filter menu.

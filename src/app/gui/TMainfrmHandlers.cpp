@@ -16,6 +16,7 @@
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
 #include "catalogue/gui/TEditfrm.h"
+#include "compression/gui/Ttoolsfrm.h"
 #include "launch/BootParams.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Paths.h"
@@ -247,4 +248,18 @@ void TMainfrm::MenuOptionsClick()
 {
     if (m_options)
         withoutTrayMenu([this] { m_options->exec(); });
+}
+
+void TMainfrm::setToolsWindow(Ttoolsfrm *tools)
+{
+    m_tools = tools;
+    // No download component yet: the offer's download fails.
+    if (m_tools)
+        m_tools->setDownload([](int) { return false; });
+}
+
+void TMainfrm::MenuAdditionalToolsClick()
+{
+    if (m_tools && m_tools->prepareTools(this))
+        withoutTrayMenu([this] { m_tools->showModalOver(this); });
 }

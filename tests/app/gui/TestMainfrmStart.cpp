@@ -33,7 +33,7 @@ void TestMainfrmStart::interactiveWindows()
 {
     MainfrmFixture f;
     Startup::Windows w = Startup::createWindows(RunMode::Interactive);
-    QCOMPARE(w.creationOrder, QStringList({ "Mainfrm", "ReadMeFrm", "tasksfrm", "Editfrm", "Optionsfrm" }));
+    QCOMPARE(w.creationOrder, QStringList({ "Mainfrm", "ReadMeFrm", "tasksfrm", "toolsfrm", "Editfrm", "Optionsfrm" }));
     QVERIFY(w.main && w.readme);
     QVERIFY(w.main->isVisible());
     QVERIFY(!w.readme->isVisible());

@@ -232,7 +232,7 @@ void TestScheduleUpdates::noWindowWithoutScheduler()
     overrides.ntFamily = false;
     SystemInfo::setOverrides(overrides);
     Startup::Windows w = Startup::createWindows(RunMode::Interactive);
-    QCOMPARE(w.creationOrder, QStringList({ "Mainfrm", "ReadMeFrm", "Editfrm", "Optionsfrm" }));
+    QCOMPARE(w.creationOrder, QStringList({ "Mainfrm", "ReadMeFrm", "toolsfrm", "Editfrm", "Optionsfrm" }));
     QVERIFY(!w.tasks);
     w.main->findChild<QAction *>(QStringLiteral("MenuScheduleUpdates"))->trigger();
     QCOMPARE(f.boxTexts(), QStringList { ScheduleUpdatesCommand::notNtMessage() });

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "compression/CompressionTools.h"
+#include "compression/gui/ToolsCommand.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+// The Tools window: the kind of game file, the compressor and its
+// settings, and Go, which runs the tool on a chosen file. Created once;
+// its choices last for the program's run.
+class Ttoolsfrm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Takes the main window's font name; versionText ("1.4.0") ends the
+    // console's report.
+    Ttoolsfrm(const QFont &mainFont, const QString &versionText, QWidget *parent = nullptr);
+
+    // Fetches a download item for the missing encoders.
+    void setDownload(ToolsCommand::Download download) { m_download = std::move(download); }
+    // The main menu's command: checks the tools, then shows the window
+    // modally over `mainWindow` (see showModalOver).
+    bool prepareTools(QWidget *mainWindow);
+    void showModalOver(QWidget *mainWindow);
+
+    void FormCreate(const QFont &mainFont);
+    void comboboxToolsChange();
+    void comboboxCompressorChange();
+    void comboboxModeChange();
+    void comboboxVBRminExit();
+    void comboboxVBRmaxExit();
+    void btnDefaultsClick();
+    void btnGoClick();
+
+    void SetupMp3Controls();
+    void SetupVorbisControls();
+    void SetupFlacControls();
+    QString GetEncoderOptions() const;
+    // The choices as the controls show them.
+    CompressionTools::EncoderChoices choices() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    void connectControls();
+    CompressionTools::Compressor compressor() const;
+    void fillList(QComboBox *list, const QStringList &items, const QString &selected, const QString &hint);
+    void setMp3ControlsVisible(bool visible);
+
+    QComboBox *m_tools = nullptr;
+    QGroupBox *m_group = nullptr;
+    QLabel *m_lblCompressor = nullptr;
+    QComboBox *m_compressor = nullptr;
+    QLabel *m_lblMode = nullptr;
+    QComboBox *m_mode = nullptr;
+    QLabel *m_lblABR = nullptr;
+    QSpinBox *m_abr = nullptr;
+    QLabel *m_lblVBRmin = nullptr;
+    QComboBox *m_vbrMin = nullptr;
+    QLabel *m_lblVBRmax = nullptr;
+    QComboBox *m_vbrMax = nullptr;
+    QLabel *m_lblVBRquality = nullptr;
+    QComboBox *m_vbrQuality = nullptr;
+    QLabel *m_lblMPEGquality = nullptr;
+    QComboBox *m_mpegQuality = nullptr;
+    QLabel *m_lblCommandLine = nullptr;
+    QLineEdit *m_flac = nullptr;
+    QPushButton *m_go = nullptr;
+    QPushButton *m_defaults = nullptr;
+
+    QString m_openTitle;
+    QString m_openFilter;
+    QString m_versionText;
+    ToolsCommand::Download m_download;
+    QPointer<QWidget> m_centreOn;
+};
