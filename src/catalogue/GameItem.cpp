@@ -1,38 +1,21 @@
 #include "catalogue/GameItem.h"
 
+#include "catalogue/ListItemText.h"
+#include "catalogue/ListPictures.h"
+
 #include <QFontMetrics>
 
 namespace Catalogue
 {
 
-namespace
-{
-
-const QString CommentOpen = QStringLiteral("<!--");
-const QString CommentClose = QStringLiteral("-->");
-
-// Where the closing comment starts, or -1.
-qsizetype commentStart(const QString &item)
-{
-    if (!item.endsWith(CommentClose))
-        return -1;
-    return item.lastIndexOf(CommentOpen, item.size() - CommentClose.size());
-}
-
-} // namespace
-
 QString GameItemText(const QString &longName, const QString &target)
 {
-    return ItemTagPrefix + longName + CommentOpen + target + CommentClose;
+    return ListItemText::make(ListPictures::unratedGlyph, longName, target);
 }
 
 QString GameItemTarget(const QString &item)
 {
-    const qsizetype open = commentStart(item);
-    if (open < 0)
-        return QString();
-    const qsizetype from = open + CommentOpen.size();
-    return item.mid(from, item.size() - CommentClose.size() - from);
+    return ListItemText::comment(item);
 }
 
 QString GameItemTarget(const QStringList &items, int index)
@@ -44,31 +27,12 @@ QString GameItemTarget(const QStringList &items, int index)
 
 QString GameItemGlyph(const QString &item)
 {
-    const qsizetype colon = item.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return QString();
-    const qsizetype quote = item.indexOf(QLatin1Char('"'), colon + 1);
-    if (quote < 0)
-        return QString();
-    return item.mid(colon + 1, quote - colon - 1);
+    return ListItemText::pictureText(item);
 }
 
 QString GameItemVisibleText(const QString &item)
 {
-    QString text = item;
-    const qsizetype open = commentStart(text);
-    if (open >= 0)
-        text.truncate(open);
-    if (text.startsWith(QLatin1String("<IMG"), Qt::CaseInsensitive)) {
-        const qsizetype close = text.indexOf(QLatin1Char('>'));
-        if (close >= 0) {
-            qsizetype from = close + 1;
-            if (from < text.size() && text.at(from) == QLatin1Char(' '))
-                ++from;
-            text.remove(0, from);
-        }
-    }
-    return text;
+    return ListItemText::visibleText(item);
 }
 
 int GameListDropDownWidth(const QStringList &visibleTexts, const QFontMetrics &metrics)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "catalogue/ListItemText.h"
+#include "catalogue/ListPictures.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +17,7 @@ namespace Catalogue
 {
 
 // The tag that opens every new item, before its glyph number is set.
-inline const QString ItemTagPrefix = QStringLiteral("<IMG src=\"idx:21\" align=\"middle\"> ");
+inline const QString ItemTagPrefix = ListItemText::make(ListPictures::unratedGlyph, QString());
 
 // A new item with glyph 21.
 QString GameItemText(const QString &longName, const QString &target);

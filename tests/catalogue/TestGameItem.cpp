@@ -51,6 +51,43 @@ void TestGameItem::parts_data()
                            << ""
                            << ""
                            << "";
+    // Malformed forms: the game list, the option lists and the list box
+    // all read them the same way.
+    QTest::newRow("comment start and end overlap") << "a<!-->"
+                                                   << ""
+                                                   << ""
+                                                   << "a<!-->";
+    QTest::newRow("tagged, start and end overlap") << "<IMG src=\"idx:4\" align=\"middle\"> a<!-->"
+                                                   << ""
+                                                   << "4"
+                                                   << "a<!-->";
+    QTest::newRow("last comment start counts") << "<IMG src=\"idx:5\" align=\"middle\"> x<!--y<!--t-->"
+                                               << "t"
+                                               << "5"
+                                               << "x<!--y";
+    QTest::newRow("comment not at the end") << "<IMG src=\"idx:6\" align=\"middle\"> a<!--b--> c"
+                                            << ""
+                                            << "6"
+                                            << "a<!--b--> c";
+    QTest::newRow("empty target") << GameItemText("A", "") << ""
+                                  << "21"
+                                  << "A";
+    QTest::newRow("empty comment without a name") << "<!---->"
+                                                  << ""
+                                                  << ""
+                                                  << "";
+    QTest::newRow("unclosed tag") << "<IMG src=\"idx:5\""
+                                  << ""
+                                  << "5"
+                                  << "<IMG src=\"idx:5\"";
+    QTest::newRow("colon in an untagged name") << "Day: \"x\"<!--t-->"
+                                               << "t"
+                                               << " "
+                                               << "Day: \"x\"";
+    QTest::newRow("no quote after the colon") << "<IMG src=idx:3 align=middle> a<!--t-->"
+                                              << "t"
+                                              << ""
+                                              << "a";
 }
 
 void TestGameItem::parts()

@@ -54,6 +54,11 @@ void TestListItemText::parse_data()
                                                    << "";
     QTest::newRow("empty comment") << "<IMG src=\"idx:0\" align=\"middle\"> a<!---->" << 0 << "a"
                                    << "";
+    // The number drawn is the one the catalogue stores: from the first ":".
+    QTest::newRow("colon before the number") << "<IMG alt=\"a:b\" src=\"idx:5\"> a" << -1 << "a"
+                                             << "";
+    QTest::newRow("number ends after the tag") << "<IMG src=idx:5> a\"" << -1 << "a\""
+                                               << "";
     QTest::newRow("empty") << "" << -1 << ""
                            << "";
 }
