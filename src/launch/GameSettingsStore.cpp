@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "catalogue/CatalogueFile.h"
-#include "launch/GameOptionWords.h"
 #include "launch/IniSections.h"
+#include "launch/LaunchOptions.h"
 #include "platform/Paths.h"
 #include "platform/TIniFile.h"
 #include "platform/TMemIniFile.h"
@@ -62,7 +62,7 @@ int ReadGraphicsFilter(const QString &target)
 int ReadGraphicsFilter(const TMemIniFile &scummvmIni, const QString &target)
 {
     const int index
-        = GameOptionWords::indexOf(GameOptionWords::graphicsFilters(), readText(scummvmIni, target, "gfx_mode"));
+        = LaunchOptions::indexOfWord(LaunchOptions::graphicsFilters(), readText(scummvmIni, target, "gfx_mode"));
     if (index >= 0)
         return index;
     return TLaunchSettings::indexIn(
@@ -77,7 +77,7 @@ int ReadSoundMode(const QString &target)
 int ReadSoundMode(const TMemIniFile &scummvmIni, const QString &target)
 {
     const int index
-        = GameOptionWords::indexOf(GameOptionWords::soundModes(), readText(scummvmIni, target, "music_driver"));
+        = LaunchOptions::indexOfWord(LaunchOptions::soundModes(), readText(scummvmIni, target, "music_driver"));
     return index > 0 ? index : 0;
 }
 
@@ -88,7 +88,7 @@ int ReadPlatform(const QString &target)
 
 int ReadPlatform(const TMemIniFile &scummvmIni, const QString &target)
 {
-    return GameOptionWords::indexOf(GameOptionWords::platforms(), readText(scummvmIni, target, "platform"));
+    return LaunchOptions::indexOfWord(LaunchOptions::platforms(), readText(scummvmIni, target, "platform"));
 }
 
 int ReadLanguage(const QString &target, const QString &languageType)
@@ -98,8 +98,7 @@ int ReadLanguage(const QString &target, const QString &languageType)
 
 int ReadLanguage(const TMemIniFile &scummvmIni, const QString &target, const QString &languageType)
 {
-    return GameOptionWords::indexOf(
-        GameOptionWords::languageCodes(languageType), readText(scummvmIni, target, "language"));
+    return LaunchOptions::indexOfWord(LaunchOptions::languages(languageType), readText(scummvmIni, target, "language"));
 }
 
 LoadedGame LoadGameSettings(const QString &target, const TLaunchSettings &current, int cdDriveCount)
@@ -161,38 +160,35 @@ void WriteGameSettings(const TLaunchSettings &settings)
     QList<TIniFile::Change> changes;
     auto put = [&](const char *key, const QByteArray &value) { changes.append({ section, key, value }); };
     auto drop = [&](const char *key) { changes.append({ section, key, QByteArray(), true }); };
-    auto word = [](const QStringList &words, int index) { return TextCodec::toConfig(words.at(index)); };
+    // The word of the chosen item; none chosen, or an item without a word,
+    // removes the key (or stores `none`).
+    auto putWord = [&](const char *key, const QList<LaunchOptions::OptionItem> &items, int index,
+                       const QByteArray &none = QByteArray()) {
+        const QString word = LaunchOptions::wordOf(items, index);
+        if (!word.isEmpty())
+            put(key, TextCodec::toConfig(word));
+        else if (!none.isEmpty())
+            put(key, none);
+        else
+            drop(key);
+    };
     auto number = [](int v) { return QByteArray::number(v); };
 
     // Keys that exist keep their place; new ones go to the end of the
     // section in this order.
     put("aspect_ratio", boolWord(settings.AspectRatio));
     put("fullscreen", boolWord(settings.Fullscreen));
-    if (TLaunchSettings::indexIn(settings.Platform, TLaunchSettings::PlatformCount) >= 0)
-        put("platform", word(GameOptionWords::platforms(), settings.Platform));
-    else
-        drop("platform");
-    if (TLaunchSettings::indexIn(settings.Joystick, TLaunchSettings::JoystickCount) >= 0)
-        put("joystick_num", number(settings.Joystick));
-    else
-        drop("joystick_num");
+    putWord("platform", LaunchOptions::platforms(), settings.Platform);
+    putWord("joystick_num", LaunchOptions::joysticks(), settings.Joystick);
     put("subtitles", boolWord(settings.Subtitles));
-    if (TLaunchSettings::indexIn(settings.GraphicsFilter, TLaunchSettings::GraphicsFilterCount) >= 0)
-        put("gfx_mode", word(GameOptionWords::graphicsFilters(), settings.GraphicsFilter));
-    else
-        put("gfx_mode", "2x");
-    if (settings.SoundMode > 0 && settings.SoundMode < TLaunchSettings::SoundModeCount)
-        put("music_driver", word(GameOptionWords::soundModes(), settings.SoundMode));
-    else
-        drop("music_driver");
-    if (settings.Language < 0) {
+    putWord("gfx_mode", LaunchOptions::graphicsFilters(), settings.GraphicsFilter, "2x");
+    putWord("music_driver", LaunchOptions::soundModes(), settings.SoundMode);
+    if (settings.Language < 0)
         drop("language");
-    } else {
-        // A type without a row has no code to store.
-        const QStringList codes = GameOptionWords::languageCodes(settings.LanguageType);
-        if (settings.Language < codes.size())
-            put("language", TextCodec::toConfig(codes.at(settings.Language)));
-    }
+    else if (const QString code
+             = LaunchOptions::wordOf(LaunchOptions::languages(settings.LanguageType), settings.Language);
+             !code.isEmpty())
+        put("language", TextCodec::toConfig(code)); // a type without a row has no code to store
     if (settings.CdDrive >= 0)
         put("cdrom", number(settings.CdDrive));
     else

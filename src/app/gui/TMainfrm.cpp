@@ -229,21 +229,21 @@ void TMainfrm::createMenus()
     };
 
     PopupMenu1 = new QMenu(this);
-    MenuScummVMReadMe = item(PopupMenu1, "ScummVM ReadMe", 30);
-    MenuRavoltReadme = item(PopupMenu1, "Ravolt ReadMe", 30);
+    MenuScummVMReadMe = item(PopupMenu1, "ScummVM ReadMe", Pictures::Readme);
+    MenuRavoltReadme = item(PopupMenu1, "Ravolt ReadMe", Pictures::Readme);
     PopupMenu1->addSeparator();
-    MenuScummVMHomepage = item(PopupMenu1, "ScummVM Homepage", 39);
-    MenuRavoltHomepage = item(PopupMenu1, "ScummVM Ravolt Homepage", 39);
+    MenuScummVMHomepage = item(PopupMenu1, "ScummVM Homepage", Pictures::Homepage);
+    MenuRavoltHomepage = item(PopupMenu1, "ScummVM Ravolt Homepage", Pictures::Homepage);
     PopupMenu1->addSeparator();
-    MenuScummVMIni = item(PopupMenu1, "ScummVM.ini", 29);
+    MenuScummVMIni = item(PopupMenu1, "ScummVM.ini", Pictures::IniFile);
     PopupMenu1->addSeparator();
-    MenuCheckForUpdate = item(PopupMenu1, "Check for Update", 35);
-    MenuUpdateGlyphs = item(PopupMenu1, "Update Glyphs", 28);
+    MenuCheckForUpdate = item(PopupMenu1, "Check for Update", Pictures::CheckForUpdate);
+    MenuUpdateGlyphs = item(PopupMenu1, "Update Glyphs", Pictures::GlyphUpdate);
     PopupMenu1->addSeparator();
-    MenuOptions = item(PopupMenu1, "Options", 42);
-    MenuGameManager = item(PopupMenu1, "Game Manager", 29);
-    MenuAdditionalTools = item(PopupMenu1, "Additional Tools", 38);
-    MenuScheduleUpdates = item(PopupMenu1, "Schedule Updates", 40);
+    MenuOptions = item(PopupMenu1, "Options", Pictures::Options);
+    MenuGameManager = item(PopupMenu1, "Game Manager", Pictures::IniFile);
+    MenuAdditionalTools = item(PopupMenu1, "Additional Tools", Pictures::AdditionalTools);
+    MenuScheduleUpdates = item(PopupMenu1, "Schedule Updates", Pictures::Schedule);
 
     PopupMenu2 = new QMenu(this);
     MenuDailyBuild = item(PopupMenu2, "Daily Build", -1);
