@@ -3,8 +3,6 @@
 #include "catalogue/ListItemText.h"
 #include "catalogue/ListPictures.h"
 
-#include <QFontMetrics>
-
 namespace Catalogue
 {
 
@@ -33,23 +31,6 @@ QString GameItemGlyph(const QString &item)
 QString GameItemVisibleText(const QString &item)
 {
     return ListItemText::visibleText(item);
-}
-
-int GameListDropDownWidth(const QStringList &visibleTexts, const QFontMetrics &metrics)
-{
-    return GameListDropDownWidth(
-        visibleTexts, [&metrics](const QString &text) { return metrics.horizontalAdvance(text); });
-}
-
-int GameListDropDownWidth(const QStringList &visibleTexts, const std::function<int(const QString &)> &textWidth)
-{
-    int value = 0;
-    for (const QString &text : visibleTexts) {
-        const int width = textWidth(text);
-        if (width > value)
-            value = width + 30;
-    }
-    return value;
 }
 
 } // namespace Catalogue

@@ -6,10 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
-class QFontMetrics;
-
 // A game list item is
 //   <IMG src="idx:N" align="middle"> long name<!--target-->
 // with N the compatibility glyph number; these take one apart.
@@ -35,11 +31,5 @@ QString GameItemGlyph(const QString &item);
 // What the list shows as text: the item without its image tag (and the
 // blank after it) and without the closing comment.
 QString GameItemVisibleText(const QString &item);
-
-// The width of the game list's drop-down part: each visible text that is
-// wider than the value so far makes the value its width plus 30.
-int GameListDropDownWidth(const QStringList &visibleTexts, const QFontMetrics &metrics);
-// The same rule with any measure of a text's width in pixels.
-int GameListDropDownWidth(const QStringList &visibleTexts, const std::function<int(const QString &)> &textWidth);
 
 } // namespace Catalogue

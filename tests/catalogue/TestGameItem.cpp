@@ -1,7 +1,10 @@
+#include "catalogue/DropDownWidth.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Catalogue;
 
@@ -113,23 +116,32 @@ void TestGameItem::dropDownWidth_data()
 {
     QTest::addColumn<QList<int>>("widths");
     QTest::addColumn<int>("expected");
-    QTest::newRow("none") << QList<int> {} << 0;
+    QTest::newRow("empty list keeps the box's width") << QList<int> {} << 1;
+    QTest::newRow("only empty texts") << QList<int> { 0, 0 } << 1;
     QTest::newRow("one") << QList<int> { 100 } << 130;
     QTest::newRow("widest first") << QList<int> { 200, 150, 199 } << 230;
+    QTest::newRow("widest first, narrow between") << QList<int> { 300, 10, 200 } << 330;
     // The value already holds the margin, so a slightly wider item later
     // does not raise it.
     QTest::newRow("within the margin") << QList<int> { 100, 120 } << 130;
+    QTest::newRow("equal to the value") << QList<int> { 200, 230 } << 230;
     QTest::newRow("beyond the margin") << QList<int> { 100, 131 } << 161;
+    QTest::newRow("growing") << QList<int> { 10, 50, 100 } << 130;
 }
 
 void TestGameItem::dropDownWidth()
 {
     QFETCH(QList<int>, widths);
     QFETCH(int, expected);
+    // Item i is measured as widths[i] pixels.
     QStringList texts;
-    for (int w : widths)
-        texts.append(QString(w, QLatin1Char('x')));
-    QCOMPARE(GameListDropDownWidth(texts, [](const QString &t) { return int(t.size()); }), expected);
+    for (int i = 0; i < widths.size(); ++i)
+        texts.append(QString::number(i));
+    const int result = ListDropDownWidth(texts, [&](const QString &t) { return widths.at(t.toInt()); });
+    QCOMPARE(result, expected);
+    const int widest = widths.isEmpty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    if (widest > 0)
+        QVERIFY(result >= widest && result <= widest + 30);
 }
 
 void TestGameItem::filterTable()

@@ -9,6 +9,7 @@
 #include "app/widgets/ToggleImage.h"
 #include "app/widgets/TrackBar.h"
 #include "app/widgets/TrayIcon.h"
+#include "catalogue/DropDownWidth.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
@@ -56,7 +57,7 @@ void TMainfrm::comboboxgameDropDown()
     visible.reserve(comboboxgame->count());
     for (int i = 0; i < comboboxgame->count(); ++i)
         visible.append(comboboxgame->visibleText(i));
-    comboboxgame->setDropDownWidth(Catalogue::GameListDropDownWidth(visible, fontMetrics()));
+    comboboxgame->setDropDownWidth(ListDropDownWidth(visible, fontMetrics()));
 }
 
 void TMainfrm::lblBootParamClick()
@@ -72,15 +73,11 @@ void TMainfrm::comboboxBootParamExit()
 
 void TMainfrm::comboboxBootParamDropDown()
 {
-    const int width = BootParams::dropDownWidth(
-        [this] {
-            QStringList items;
-            for (int i = 0; i < comboboxBootParam->count(); ++i)
-                items.append(comboboxBootParam->itemText(i));
-            return items;
-        }(),
-        fontMetrics());
-    comboboxBootParam->view()->setMinimumWidth(width > 0 ? width : 1);
+    QStringList items;
+    items.reserve(comboboxBootParam->count());
+    for (int i = 0; i < comboboxBootParam->count(); ++i)
+        items.append(comboboxBootParam->itemText(i));
+    comboboxBootParam->view()->setMinimumWidth(ListDropDownWidth(items, fontMetrics()));
 }
 
 bool TMainfrm::eventFilter(QObject *watched, QEvent *event)

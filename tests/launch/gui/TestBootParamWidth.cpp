@@ -1,3 +1,4 @@
+#include "catalogue/DropDownWidth.h"
 #include "launch/BootParams.h"
 
 #include <QFont>
@@ -21,10 +22,10 @@ void TestBootParamWidth::widestItemFits()
     for (const QString &item : items)
         widest = qMax(widest, metrics.horizontalAdvance(item));
     QVERIFY(widest > 0);
-    const int width = BootParams::dropDownWidth(items, metrics);
+    const int width = ListDropDownWidth(items, metrics);
     QVERIFY(width >= widest);
     QVERIFY(width <= widest + 30);
-    QCOMPARE(BootParams::dropDownWidth(QStringList(), metrics), 1);
+    QCOMPARE(ListDropDownWidth(QStringList(), metrics), 1);
 }
 
 QTEST_MAIN(TestBootParamWidth)
