@@ -135,11 +135,11 @@ LoadedGame LoadGameSettings(const QString &target, const TLaunchSettings &curren
     game.bootParamType = TextCodec::fromCatalogue(catalogue.readString(entry, "bootparamtype", QByteArray()));
 
     s.setJoystick(readNumber(ini, target, "joystick_num", -1));
-    s.setSfxVolume(readNumber(ini, target, "sfx_volume", 192));
-    s.setMusicVolume(readNumber(ini, target, "music_volume", 192));
-    s.setSpeechVolume(readNumber(ini, target, "speech_volume", 192));
-    s.setMusicTempo(readNumber(ini, target, "tempo", 100));
-    s.setTalkSpeed(readNumber(ini, target, "talkspeed", 60));
+    s.setSfxVolume(readNumber(ini, target, "sfx_volume", TLaunchSettings::VolumeRange.byDefault));
+    s.setMusicVolume(readNumber(ini, target, "music_volume", TLaunchSettings::VolumeRange.byDefault));
+    s.setSpeechVolume(readNumber(ini, target, "speech_volume", TLaunchSettings::VolumeRange.byDefault));
+    s.setMusicTempo(readNumber(ini, target, "tempo", TLaunchSettings::MusicTempoRange.byDefault));
+    s.setTalkSpeed(readNumber(ini, target, "talkspeed", TLaunchSettings::TalkSpeedRange.byDefault));
 
     s.Fullscreen = readToggle(ini, target, "fullscreen", onlyTrue, Preferences::isOne(Preferences::defaultfullscreen));
     s.AspectRatio
@@ -193,11 +193,11 @@ void WriteGameSettings(const TLaunchSettings &settings)
         put("cdrom", number(settings.CdDrive));
     else
         drop("cdrom");
-    put("speech_volume", number(TLaunchSettings::clamp(settings.SpeechVolume, 0, 255)));
-    put("music_volume", number(TLaunchSettings::clamp(settings.MusicVolume, 0, 255)));
-    put("sfx_volume", number(TLaunchSettings::clamp(settings.SfxVolume, 0, 255)));
-    put("tempo", number(TLaunchSettings::clamp(settings.MusicTempo, 50, 200)));
-    put("talkspeed", number(TLaunchSettings::clamp(settings.TalkSpeed, 0, 100)));
+    put("speech_volume", number(TLaunchSettings::VolumeRange.clamp(settings.SpeechVolume)));
+    put("music_volume", number(TLaunchSettings::VolumeRange.clamp(settings.MusicVolume)));
+    put("sfx_volume", number(TLaunchSettings::VolumeRange.clamp(settings.SfxVolume)));
+    put("tempo", number(TLaunchSettings::MusicTempoRange.clamp(settings.MusicTempo)));
+    put("talkspeed", number(TLaunchSettings::TalkSpeedRange.clamp(settings.TalkSpeed)));
     put("path", TextCodec::toConfig(settings.GamePath.trimmed()));
 
     // The default folder stands where Windows' own folder always exists;

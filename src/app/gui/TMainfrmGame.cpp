@@ -74,8 +74,13 @@ void TMainfrm::showLaunchSettings(const TLaunchSettings &s)
     imgFullscreen->setState(s.Fullscreen);
     imgSubtitles->setState(s.Subtitles);
     imgDumpScripts->setState(s.DumpScripts);
-    comboboxBootParam->setEditText(s.BootParam);
-    comboboxOther->setEditText(s.OtherOptions);
+    // An empty text selects no item either.
+    for (auto [box, text] : { std::pair<QComboBox *, QString> { comboboxBootParam, s.BootParam },
+             std::pair<QComboBox *, QString> { comboboxOther, s.OtherOptions } }) {
+        if (text.isEmpty())
+            box->setCurrentIndex(-1);
+        box->setEditText(text);
+    }
     comboboxLoadGame->setCurrentIndex(TLaunchSettings::indexIn(s.LoadGame, comboboxLoadGame->count()));
 }
 

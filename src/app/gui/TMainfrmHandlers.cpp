@@ -122,23 +122,7 @@ void TMainfrm::lblcloseonrunClick()
 
 void TMainfrm::btnclearClick()
 {
-    comboboxcddrive->setCurrentIndex(-1);
-    comboboxgraphics->setCurrentIndex(-1);
-    comboboxsound->setCurrentIndex(0);
-    comboboxlanguage->setCurrentIndex(-1);
-    comboboxJoystick->setCurrentIndex(-1);
-    comboboxPlatform->setCurrentIndex(-1);
-    lblBootParamClick();
-    comboboxOther->setCurrentIndex(-1);
-    comboboxOther->setEditText(QString());
-    comboboxLoadGame->setCurrentIndex(-1);
-    editboxpath->clear();
-    trackbarSpeechVolume->setValue(192);
-    trackbarMusicVolume->setValue(192);
-    trackbarSfxVolume->setValue(192);
-    trackbarMusicTempo->setValue(100);
-    trackbarTalkSpeed->setValue(60);
-    trackbarDebugLevel->setValue(0);
+    showLaunchSettings(launchSettings().cleared());
 }
 
 void TMainfrm::btnbrowseClick()
