@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "catalogue/CatalogueFile.h"
+#include "launch/BootParams.h"
 #include "launch/IniSections.h"
 #include "launch/LaunchOptions.h"
 #include "platform/Paths.h"
@@ -133,6 +134,7 @@ LoadedGame LoadGameSettings(const QString &target, const TLaunchSettings &curren
 
     s.BootParam.clear();
     game.bootParamType = TextCodec::fromCatalogue(catalogue.readString(entry, "bootparamtype", QByteArray()));
+    game.bootParamItems = game.bootParamType.isEmpty() ? QStringList() : FillBootParamList(game.bootParamType);
 
     s.setJoystick(readNumber(ini, target, "joystick_num", -1));
     s.setSfxVolume(readNumber(ini, target, "sfx_volume", TLaunchSettings::VolumeRange.byDefault));

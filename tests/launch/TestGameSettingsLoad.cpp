@@ -1,3 +1,4 @@
+#include "launch/BootParams.h"
 #include "launch/GameSettingsStore.h"
 #include "launch/SettingsFixture.h"
 
@@ -294,6 +295,8 @@ void TestGameSettingsLoad::catalogueTypes()
     QCOMPARE(g.languageIndex, index);
     QCOMPARE(g.settings.Language, index);
     QCOMPARE(g.bootParamType, bootType);
+    // The box is refilled: with the type's items, or emptied.
+    QCOMPARE(g.bootParamItems, std::optional<QStringList>(FillBootParamList(bootType)));
     QCOMPARE(ReadLanguage("sky", type), index);
 }
 
@@ -318,6 +321,7 @@ void TestGameSettingsLoad::unreadableSaveStopsLoading()
     // ...and nothing after them.
     QCOMPARE(g.settings.BootParam, before.BootParam);
     QCOMPARE(g.bootParamType, QString());
+    QCOMPARE(g.bootParamItems, std::nullopt); // the box is left alone
     QCOMPARE(g.settings.Joystick, before.Joystick);
     QCOMPARE(g.settings.MusicTempo, before.MusicTempo);
     QCOMPARE(g.settings.Platform, before.Platform);

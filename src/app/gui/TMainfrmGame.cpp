@@ -8,7 +8,6 @@
 #include "app/widgets/TrackBar.h"
 #include "catalogue/CatalogueEntry.h"
 #include "catalogue/GameItem.h"
-#include "launch/BootParams.h"
 #include "launch/CommandLine.h"
 #include "launch/GameSettingsStore.h"
 #include "launch/LaunchOptions.h"
@@ -109,20 +108,14 @@ void TMainfrm::comboboxgameChange()
 
     TLaunchSettings shown = loaded.settings;
     shown.LanguageType = m_languageType;
-    if (!loaded.error.isEmpty()) {
-        // The loading stops at the saved game that could not be read.
-        shown.BootParam = comboboxBootParam->currentText();
-        showLaunchSettings(shown);
-        MessageBoxes::error(this, loaded.error);
-        return;
+    if (loaded.bootParamItems) {
+        comboboxBootParam->clear();
+        comboboxBootParam->addItems(*loaded.bootParamItems);
+        comboboxBootParam->setCurrentIndex(-1);
     }
-
-    comboboxBootParam->clear();
-    if (!loaded.bootParamType.isEmpty())
-        comboboxBootParam->addItems(FillBootParamList(loaded.bootParamType));
-    comboboxBootParam->setCurrentIndex(-1);
-    shown.BootParam.clear();
     showLaunchSettings(shown);
+    if (!loaded.error.isEmpty())
+        MessageBoxes::error(this, loaded.error);
 }
 
 void TMainfrm::btnrunClick()
