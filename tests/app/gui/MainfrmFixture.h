@@ -86,12 +86,8 @@ public:
     // records its working folder and arguments for every other call.
     void writeStandIn(const QByteArray &version = "0.5.4.0") const
     {
-        const QByteArray rec = record().toLocal8Bit();
-        StandInProgram::writeScript(Paths::launcherFile(QStringLiteral("scummvm")),
-            "if [ \"$1\" = --version ]; then echo 'ScummVM " + version
-                + " (Jan  1 2020 00:00:00)'; exit 0; fi\n"
-                  "{ printf '%s\\0' \"$(pwd)\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > '"
-                + rec + ".part'\nmv '" + rec + ".part' '" + rec + "'\n");
+        StandInProgram::writeRecorder(
+            Paths::launcherFile(QStringLiteral("scummvm")), record(), "ScummVM " + version + " (Jan  1 2020 00:00:00)");
     }
     // The arguments of the started stand-in (without its working folder),
     // waiting for it; empty when it did not start.
