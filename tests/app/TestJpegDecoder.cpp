@@ -1,4 +1,5 @@
 #include "app/JpegDecoder.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -116,5 +117,5 @@ void TestJpegDecoder::missingFile()
     QVERIFY2(error.contains("no such.jpg") && error.contains("No such file or directory"), qPrintable(error));
 }
 
-QTEST_GUILESS_MAIN(TestJpegDecoder)
+RAVOLT_TEST_GUILESS_MAIN(TestJpegDecoder)
 #include "TestJpegDecoder.moc"

@@ -1,6 +1,7 @@
 #include "catalogue/DropDownWidth.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
+#include "common/TestEnvironment.h"
 
 #include <QTest>
 
@@ -169,5 +170,5 @@ void TestGameItem::filterMenuChecks()
     QCOMPARE(CheckFilterMenuItem(-1), QList<bool>(8, false));
 }
 
-QTEST_GUILESS_MAIN(TestGameItem)
+RAVOLT_TEST_GUILESS_MAIN(TestGameItem)
 #include "TestGameItem.moc"

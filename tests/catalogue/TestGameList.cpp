@@ -3,6 +3,7 @@
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
@@ -87,7 +88,7 @@ void TestGameList::init()
 
 void TestGameList::cleanup()
 {
-    Paths::setLauncherFolder(QString());
+    TestEnvironment::resetLauncherFolder();
 }
 
 void TestGameList::filters_data()
@@ -332,5 +333,5 @@ void TestGameList::entryByTarget()
     QVERIFY(!ReadCatalogueEntry("missing"));
 }
 
-QTEST_GUILESS_MAIN(TestGameList)
+RAVOLT_TEST_GUILESS_MAIN(TestGameList)
 #include "TestGameList.moc"

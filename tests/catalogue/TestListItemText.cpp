@@ -1,4 +1,5 @@
 #include "catalogue/ListItemText.h"
+#include "common/TestEnvironment.h"
 
 #include <QTest>
 
@@ -85,5 +86,5 @@ void TestListItemText::makeRoundTrips()
     QCOMPARE(ListItemText::comment(item), QStringLiteral("sky"));
 }
 
-QTEST_GUILESS_MAIN(TestListItemText)
+RAVOLT_TEST_GUILESS_MAIN(TestListItemText)
 #include "TestListItemText.moc"

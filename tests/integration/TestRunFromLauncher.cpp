@@ -2,6 +2,7 @@
 
 #include "app/widgets/ToggleImage.h"
 #include "common/RealScummVM.h"
+#include "common/TestEnvironment.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -139,5 +140,5 @@ void TestRunFromLauncher::argumentListsThroughWindow()
     QCOMPARE(StandInProgram::readRecord(f.record()).value(0), QDir::currentPath());
 }
 
-QTEST_MAIN(TestRunFromLauncher)
+RAVOLT_TEST_MAIN(TestRunFromLauncher)
 #include "TestRunFromLauncher.moc"

@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "launch/CommandLine.h"
 
 #include <QDir>
@@ -121,5 +122,5 @@ void TestScummVMArguments::folderArrivesWhole()
     QVERIFY2(output.contains(folder), qPrintable(output));
 }
 
-QTEST_GUILESS_MAIN(TestScummVMArguments)
+RAVOLT_TEST_GUILESS_MAIN(TestScummVMArguments)
 #include "TestScummVMArguments.moc"

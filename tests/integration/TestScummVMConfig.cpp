@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "launch/GameSettingsStore.h"
 #include "launch/SettingsFixture.h"
 #include "platform/TMemIniFile.h"
@@ -146,5 +147,5 @@ void TestScummVMConfig::settingsSurviveScummVM()
     QCOMPARE(LoadGameSettings("sky", TLaunchSettings(), 1).settings.MusicTempo, 60);
 }
 
-QTEST_GUILESS_MAIN(TestScummVMConfig)
+RAVOLT_TEST_GUILESS_MAIN(TestScummVMConfig)
 #include "TestScummVMConfig.moc"

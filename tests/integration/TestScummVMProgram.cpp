@@ -1,4 +1,5 @@
 #include "common/StandInProgram.h"
+#include "common/TestEnvironment.h"
 #include "launch/RunGame.h"
 #include "launch/Shortcut.h"
 #include "platform/DesktopShortcut.h"
@@ -28,8 +29,8 @@ private slots:
 
 void TestScummVMProgram::cleanup()
 {
-    Paths::setLauncherFolder(QString());
-    Paths::setDesktopFolder(QString());
+    TestEnvironment::resetLauncherFolder();
+    TestEnvironment::resetDesktopFolder();
 }
 
 void TestScummVMProgram::installedInterpreterIsFoundAndCurrent()
@@ -77,5 +78,5 @@ void TestScummVMProgram::desktopStartsShortcutWithExactArguments()
         StandInProgram::readRecord(record), QStringList { QDir(Paths::launcherFolder()).canonicalPath() } + arguments);
 }
 
-QTEST_GUILESS_MAIN(TestScummVMProgram)
+RAVOLT_TEST_GUILESS_MAIN(TestScummVMProgram)
 #include "TestScummVMProgram.moc"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "launch/TLaunchSettings.h"
 #include "platform/Paths.h"
@@ -24,8 +25,8 @@ public:
     }
     ~SettingsFixture()
     {
-        RegistryStore::setInstance(nullptr);
-        Paths::setLauncherFolder(QString());
+        TestEnvironment::resetPreferences();
+        TestEnvironment::resetLauncherFolder();
     }
     SettingsFixture(const SettingsFixture &) = delete;
     SettingsFixture &operator=(const SettingsFixture &) = delete;

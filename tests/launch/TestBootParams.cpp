@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "launch/BootParams.h"
 
 #include <QTest>
@@ -252,5 +253,5 @@ void TestBootParams::numberOf()
     QCOMPARE(BootParams::numberOf(text), number);
 }
 
-QTEST_GUILESS_MAIN(TestBootParams)
+RAVOLT_TEST_GUILESS_MAIN(TestBootParams)
 #include "TestBootParams.moc"

@@ -1,4 +1,5 @@
 #include "common/EveryOption.h"
+#include "common/TestEnvironment.h"
 #include "launch/CommandLine.h"
 
 #include <QTemporaryDir>
@@ -398,5 +399,5 @@ void TestCommandLine::splitWords()
     QCOMPARE(CommandLine::splitWords(text), words);
 }
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+RAVOLT_TEST_GUILESS_MAIN(TestCommandLine)
 #include "TestCommandLine.moc"

@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "launch/BootParams.h"
 #include "launch/GameSettingsStore.h"
 #include "launch/SettingsFixture.h"
@@ -369,5 +370,5 @@ void TestGameSettingsLoad::separateReadersOpenTheFileAnew()
     QCOMPARE(ReadGraphicsFilter("none"), 6);
 }
 
-QTEST_GUILESS_MAIN(TestGameSettingsLoad)
+RAVOLT_TEST_GUILESS_MAIN(TestGameSettingsLoad)
 #include "TestGameSettingsLoad.moc"

@@ -3,6 +3,7 @@
 #include "launch/SettingsFixture.h"
 #include "platform/AppError.h"
 
+#include "common/TestEnvironment.h"
 #include "platform/RegistryStore.h"
 #include "platform/SettingsRegistryStore.h"
 #include <QDir>
@@ -206,7 +207,7 @@ void TestGameSettingsWrite::defaultFolderIsCreated()
     s.GameTarget = "sky";
     WriteGameSettings(s);
     const QString written = home.filePath("config/scummvm/scummvm.ini");
-    RegistryStore::setInstance(nullptr);
+    TestEnvironment::resetPreferences();
     qputenv("XDG_CONFIG_HOME", oldConfig);
     QVERIFY(QFile::exists(written));
     QVERIFY(TestSupport::readFile(written).startsWith("[sky]\r\n"));
@@ -274,5 +275,5 @@ void TestGameSettingsWrite::garbageKeptByteForByte()
     QCOMPARE(out.sliced(noise.size()), "[sky]" + end + clearedKeys(end));
 }
 
-QTEST_GUILESS_MAIN(TestGameSettingsWrite)
+RAVOLT_TEST_GUILESS_MAIN(TestGameSettingsWrite)
 #include "TestGameSettingsWrite.moc"

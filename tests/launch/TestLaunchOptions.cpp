@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "launch/GameOptionWords.h"
 #include "launch/LaunchOptions.h"
 
@@ -207,5 +208,5 @@ void TestLaunchOptions::fillLanguageList()
     QCOMPARE(fill.items, LaunchOptions::itemTexts(LaunchOptions::languages(type)));
 }
 
-QTEST_GUILESS_MAIN(TestLaunchOptions)
+RAVOLT_TEST_GUILESS_MAIN(TestLaunchOptions)
 #include "TestLaunchOptions.moc"

@@ -1,4 +1,5 @@
 #include "common/StandInProgram.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "launch/RunGame.h"
 #include "launch/Shortcut.h"
@@ -79,8 +80,8 @@ void TestShortcut::init()
 
 void TestShortcut::cleanup()
 {
-    Paths::setDesktopFolder(QString());
-    Paths::setLauncherFolder(QString());
+    TestEnvironment::resetDesktopFolder();
+    TestEnvironment::resetLauncherFolder();
     ProgramLocator::resetSystemFolders();
 }
 
@@ -189,5 +190,5 @@ void TestShortcut::existingIconIsKept()
     QCOMPARE(TestSupport::readFile(LauncherIconFile()), QByteArray("OLD"));
 }
 
-QTEST_GUILESS_MAIN(TestShortcut)
+RAVOLT_TEST_GUILESS_MAIN(TestShortcut)
 #include "TestShortcut.moc"

@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/TMemIniFile.h"
@@ -307,5 +308,5 @@ void TestMemIniFile::hugeAndGarbageInput()
     QCOMPARE(huge.sectionNames().size(), n + 1);
 }
 
-QTEST_GUILESS_MAIN(TestMemIniFile)
+RAVOLT_TEST_GUILESS_MAIN(TestMemIniFile)
 #include "TestMemIniFile.moc"

@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "platform/AppError.h"
 #include "platform/SettingsRegistryStore.h"
 
@@ -98,5 +99,5 @@ void TestRegistryStore::realLocationIsUnderTheConfigFolder()
     QVERIFY(QFile::exists(config + "/Ravolt/ScummVM.conf"));
 }
 
-QTEST_GUILESS_MAIN(TestRegistryStore)
+RAVOLT_TEST_GUILESS_MAIN(TestRegistryStore)
 #include "TestRegistryStore.moc"

@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "platform/Paths.h"
 #include "platform/RegistryStore.h"
 #include "platform/SettingsRegistryStore.h"
@@ -40,7 +41,7 @@ void TestPreferences::init()
 
 void TestPreferences::cleanup()
 {
-    RegistryStore::setInstance(nullptr);
+    TestEnvironment::resetPreferences();
 }
 
 void TestPreferences::defaultsOnAFreshMachine()
@@ -121,5 +122,5 @@ void TestPreferences::ensureKeys()
     QVERIFY(Preferences::controlState(Preferences::closeonrun, false));
 }
 
-QTEST_GUILESS_MAIN(TestPreferences)
+RAVOLT_TEST_GUILESS_MAIN(TestPreferences)
 #include "TestPreferences.moc"

@@ -6,6 +6,7 @@
 #include "app/widgets/MessageBoxes.h"
 #include "catalogue/GameItem.h"
 #include "common/StandInProgram.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/Paths.h"
 #include "platform/RegistryStore.h"
@@ -51,9 +52,9 @@ public:
         window.reset();
         MessageBoxes::setTestHandler(nullptr);
         FolderBrowser::setTestHandler(nullptr);
-        Paths::setDesktopFolder(QString());
-        Paths::setLauncherFolder(QString());
-        RegistryStore::setInstance(nullptr);
+        TestEnvironment::resetDesktopFolder();
+        TestEnvironment::resetLauncherFolder();
+        TestEnvironment::resetPreferences();
     }
     MainfrmFixture(const MainfrmFixture &) = delete;
     MainfrmFixture &operator=(const MainfrmFixture &) = delete;

@@ -5,6 +5,7 @@
 #include "app/widgets/TrackBar.h"
 #include "app/widgets/TrayIcon.h"
 #include "app/widgets/WindowOperations.h"
+#include "common/TestEnvironment.h"
 
 #include <QAction>
 #include <QApplication>
@@ -561,5 +562,5 @@ void TestMainfrmControls::bootParamKeys()
     QCOMPARE(control<DropDownBox>(w, "comboboxBootParam")->currentText(), QString("300"));
 }
 
-QTEST_MAIN(TestMainfrmControls)
+RAVOLT_TEST_MAIN(TestMainfrmControls)
 #include "TestMainfrmControls.moc"

@@ -3,6 +3,7 @@
 #include "app/widgets/ClickLabel.h"
 #include "app/widgets/ToggleImage.h"
 #include "app/widgets/TrackBar.h"
+#include "common/TestEnvironment.h"
 #include "platform/DesktopEntry.h"
 #include "platform/ProgramLocator.h"
 #include <QComboBox>
@@ -342,5 +343,5 @@ void TestMainfrmRun::shortcutNameNotAFile()
         QVERIFY2(!all.next().endsWith(".desktop"), qPrintable(all.filePath()));
 }
 
-QTEST_MAIN(TestMainfrmRun)
+RAVOLT_TEST_MAIN(TestMainfrmRun)
 #include "TestMainfrmRun.moc"

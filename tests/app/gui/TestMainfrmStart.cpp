@@ -7,6 +7,7 @@
 #include "app/widgets/TrayIcon.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/DropDownWidth.h"
+#include "common/TestEnvironment.h"
 #include "launch/BootParams.h"
 
 #include <QAbstractItemView>
@@ -174,5 +175,5 @@ void TestMainfrmStart::choosingGameLoadsSettings()
     QCOMPARE(w->launchSettings().LanguageType, QString());
 }
 
-QTEST_MAIN(TestMainfrmStart)
+RAVOLT_TEST_MAIN(TestMainfrmStart)
 #include "TestMainfrmStart.moc"

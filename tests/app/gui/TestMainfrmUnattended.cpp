@@ -2,6 +2,7 @@
 
 #include "app/gui/Startup.h"
 #include "app/widgets/TrayIcon.h"
+#include "common/TestEnvironment.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -37,6 +38,6 @@ void TestMainfrmUnattended::onlyHiddenMainWindow()
     QVERIFY(f.boxes.isEmpty());
 }
 
-QTEST_MAIN(TestMainfrmUnattended)
+RAVOLT_TEST_MAIN(TestMainfrmUnattended)
 
 #include "TestMainfrmUnattended.moc"

@@ -3,6 +3,7 @@
 #include "app/gui/ReadmeCommands.h"
 #include "app/gui/TReadMeFrm.h"
 #include "app/widgets/MessageBoxes.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
@@ -225,5 +226,5 @@ void TestReadMeFrm::launcherReadmeCannotBeWritten()
                 "read-only location, like a cd"));
 }
 
-QTEST_MAIN(TestReadMeFrm)
+RAVOLT_TEST_MAIN(TestReadMeFrm)
 #include "TestReadMeFrm.moc"

@@ -1,4 +1,5 @@
 #include "app/gui/TSplashScreen.h"
+#include "common/TestEnvironment.h"
 #include "platform/SettingsRegistryStore.h"
 #include "settings/Preferences.h"
 
@@ -44,7 +45,7 @@ void TestSplashScreen::init()
 void TestSplashScreen::cleanup()
 {
     delete m_splash;
-    RegistryStore::setInstance(nullptr);
+    TestEnvironment::resetPreferences();
     m_store.reset();
 }
 
@@ -133,5 +134,5 @@ void TestSplashScreen::closesAtOnceWhenStartWasSlow()
     QVERIFY(clock.elapsed() < 200);
 }
 
-QTEST_MAIN(TestSplashScreen)
+RAVOLT_TEST_MAIN(TestSplashScreen)
 #include "TestSplashScreen.moc"

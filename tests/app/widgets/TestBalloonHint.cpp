@@ -1,5 +1,6 @@
 #include "app/widgets/BalloonHint.h"
 #include "app/widgets/BalloonWindow.h"
+#include "common/TestEnvironment.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -123,5 +124,5 @@ void TestBalloonHint::switchingOffOrLeavingHidesBalloon()
     QVERIFY(QToolTip::isVisible());
 }
 
-QTEST_MAIN(TestBalloonHint)
+RAVOLT_TEST_MAIN(TestBalloonHint)
 #include "TestBalloonHint.moc"

@@ -1,4 +1,5 @@
 #include "catalogue/DropDownWidth.h"
+#include "common/TestEnvironment.h"
 #include "launch/BootParams.h"
 
 #include <QFont>
@@ -28,5 +29,5 @@ void TestBootParamWidth::widestItemFits()
     QCOMPARE(ListDropDownWidth(QStringList(), metrics), 1);
 }
 
-QTEST_MAIN(TestBootParamWidth)
+RAVOLT_TEST_MAIN(TestBootParamWidth)
 #include "TestBootParamWidth.moc"
