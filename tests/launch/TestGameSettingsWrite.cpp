@@ -3,9 +3,9 @@
 #include "launch/SettingsFixture.h"
 #include "platform/AppError.h"
 
+#include "common/PreferencesFixture.h"
 #include "common/TestEnvironment.h"
-#include "platform/RegistryStore.h"
-#include "platform/SettingsRegistryStore.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -201,13 +201,13 @@ void TestGameSettingsWrite::defaultFolderIsCreated()
     QTemporaryDir home;
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
-    SettingsRegistryStore store(home.filePath("registry"));
-    RegistryStore::setInstance(&store);
-    TLaunchSettings s = cleared();
-    s.GameTarget = "sky";
-    WriteGameSettings(s);
+    {
+        const PreferencesFixture preferences;
+        TLaunchSettings s = cleared();
+        s.GameTarget = "sky";
+        WriteGameSettings(s);
+    }
     const QString written = home.filePath("config/scummvm/scummvm.ini");
-    TestEnvironment::resetPreferences();
     qputenv("XDG_CONFIG_HOME", oldConfig);
     QVERIFY(QFile::exists(written));
     QVERIFY(TestSupport::readFile(written).startsWith("[sky]\r\n"));
