@@ -4,12 +4,15 @@
 #include "launch/RunGame.h"
 #include "launch/Shortcut.h"
 #include "platform/DesktopEntry.h"
+#include "platform/DesktopShortcut.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLocator.h"
 #include "settings/Preferences.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +59,8 @@ private slots:
     void missingDesktopFolder();
     void missingProgram();
     void existingIconIsKept();
+    void desktopStartsShortcutWithExactArguments_data();
+    void desktopStartsShortcutWithExactArguments();
 
 private:
     QString desktop() const { return m_home->filePath("Desktop"); }
@@ -188,6 +193,39 @@ void TestShortcut::existingIconIsKept()
     TestSupport::writeFile(LauncherIconFile(), "OLD");
     QVERIFY(CreateGameShortcut("Sky", "Beneath a Steel Sky", { "sky" }, "NEW"));
     QCOMPARE(TestSupport::readFile(LauncherIconFile()), QByteArray("OLD"));
+}
+
+void TestShortcut::desktopStartsShortcutWithExactArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("folder with blanks, ampersand and quotes")
+        << QStringList { "-p/home/me/Games/Monkey & \"Co\" 'Ltd'/", " monkey" };
+    QTest::newRow("characters a shell or the format would act on")
+        << QStringList { "$HOME", "`id`", "\\", "\\\\x", "%f", "%%", "a;b", "~", "*", "", "new\nline" };
+}
+
+void TestShortcut::desktopStartsShortcutWithExactArguments()
+{
+    QFETCH(QStringList, arguments);
+    const QString gio = QStandardPaths::findExecutable("gio");
+    RAVOLT_REQUIRE_INSTALLED(!gio.isEmpty(), "gio (libglib2.0-bin)");
+
+    QTemporaryDir launcher;
+    QTemporaryDir desktop;
+    Paths::setLauncherFolder(launcher.path() + "/Ravolt $HOME & 'co'");
+    QVERIFY(QDir().mkpath(Paths::launcherFolder()));
+    Paths::setDesktopFolder(desktop.path());
+    const QString record = launcher.filePath("record");
+    StandInProgram::writeRecorder(Paths::launcherFile("scummvm"), record);
+
+    QVERIFY(CreateGameShortcut("Monkey Island (monkey)", "The Secret of Monkey Island", arguments));
+    QProcess launch;
+    launch.start(gio, { "launch", DesktopShortcut::fileName(desktop.path(), "Monkey Island (monkey)") });
+    QVERIFY(launch.waitForFinished(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 10000);
+    // It runs in the launcher's folder, as the Path key says.
+    QCOMPARE(
+        StandInProgram::readRecord(record), QStringList { QDir(Paths::launcherFolder()).canonicalPath() } + arguments);
 }
 
 RAVOLT_TEST_GUILESS_MAIN(TestShortcut)
