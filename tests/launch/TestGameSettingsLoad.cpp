@@ -1,3 +1,4 @@
+#include "common/EveryOption.h"
 #include "common/TestEnvironment.h"
 #include "launch/BootParams.h"
 #include "launch/GameSettingsStore.h"
@@ -28,29 +29,12 @@ void writePreferences(const PrefList &prefs)
 }
 
 // Settings as another game left them, so that a value kept by mistake shows.
+// The game chosen before: every option set, the platform other than the
+// one the keys table reads.
 TLaunchSettings previousGame()
 {
-    TLaunchSettings s;
-    s.GameTarget = "monkey";
-    s.LanguageType = "CMI";
-    s.GamePath = "/games/monkey";
-    s.GraphicsFilter = 9;
-    s.SoundMode = 4;
-    s.Language = 3;
+    TLaunchSettings s = everyOption();
     s.Platform = 2;
-    s.Joystick = 1;
-    s.CdDrive = 1;
-    s.MusicVolume = s.SfxVolume = s.SpeechVolume = 7;
-    s.MusicTempo = 150;
-    s.TalkSpeed = 10;
-    s.DebugLevel = 5;
-    s.AspectRatio = false;
-    s.Fullscreen = true;
-    s.Subtitles = false;
-    s.DumpScripts = true;
-    s.BootParam = "42";
-    s.OtherOptions = "--native-mt32";
-    s.setLoadGame(2, "2: before");
     return s;
 }
 
@@ -132,7 +116,7 @@ void TestGameSettingsLoad::defaultsWithoutConfiguration()
     QVERIFY(!g.savedGames.enabled);
     QVERIFY(g.error.isEmpty());
     // Not touched by a game change.
-    QCOMPARE(s.OtherOptions, QString("--native-mt32"));
+    QCOMPARE(s.OtherOptions, previousGame().OtherOptions);
     QCOMPARE(s.DumpScripts, true);
     QVERIFY(!QFileInfo::exists(f.iniPath()));
 }
