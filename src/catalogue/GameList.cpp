@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
+#include "catalogue/ListItemText.h"
 #include "platform/IniText.h"
 #include "platform/TIniFile.h"
 #include "platform/TMemIniFile.h"
@@ -142,19 +143,10 @@ void ApplyCompatibilityGlyphs(QStringList &items)
 void ApplyCompatibilityGlyphs(QStringList &items, const QString &catalogueFile)
 {
     const TMemIniFile catalogue(catalogueFile);
-    const QString quoteBlank = QStringLiteral("\" ");
     for (QString &item : items) {
         const QByteArray section = TextCodec::toCatalogue(GameItemTarget(item));
         const QString rating = TextCodec::fromCatalogue(catalogue.readString(section, "compatibility", "21"));
-        // The old number runs from the first ":" to the next "a" (of
-        // "align"), quote and blank included.
-        const qsizetype colon = item.indexOf(QLatin1Char(':'));
-        const qsizetype a = colon < 0 ? -1 : item.indexOf(QLatin1Char('a'), colon + 1);
-        if (a <= colon + 1)
-            continue;
-        const QString old = item.mid(colon + 1, a - colon - 1);
-        const qsizetype at = item.indexOf(old);
-        item.replace(at, old.size(), rating + quoteBlank);
+        item = ListItemText::withPictureText(item, rating);
     }
 }
 

@@ -70,6 +70,18 @@ int pictureIndex(const QString &item, int fallback)
     return ok ? n : fallback;
 }
 
+QString withPictureText(const QString &item, const QString &number)
+{
+    const qsizetype colon = item.indexOf(QLatin1Char(':'));
+    const qsizetype a = colon < 0 ? -1 : item.indexOf(QLatin1Char('a'), colon + 1);
+    if (a <= colon + 1)
+        return item;
+    const QString old = item.mid(colon + 1, a - colon - 1);
+    QString changed = item;
+    changed.replace(item.indexOf(old), old.size(), number + QStringLiteral("\" "));
+    return changed;
+}
+
 QString visibleText(const QString &item)
 {
     const qsizetype from = tagLength(item);

@@ -23,6 +23,13 @@ QString pictureText(const QString &item);
 // both its ends lie inside a leading tag; `fallback` otherwise.
 int pictureIndex(const QString &item, int fallback = -1);
 
+// The item with its picture number replaced, as the catalogue's glyph
+// update does it: the old number runs from the first ":" to the next "a"
+// (of "align"), quote and blank included, and its first occurrence gives way
+// to `number`, a quote and a blank, as given. Without such a run the item
+// stays as it is.
+QString withPictureText(const QString &item, const QString &number);
+
 // What the list shows: the item without its tag (and the blank after it) and
 // without a trailing comment.
 QString visibleText(const QString &item);

@@ -11,6 +11,8 @@ private slots:
     void parse_data();
     void parse();
     void makeRoundTrips();
+    void withPictureText_data();
+    void withPictureText();
 };
 
 void TestListItemText::parse_data()
@@ -84,6 +86,40 @@ void TestListItemText::makeRoundTrips()
     QCOMPARE(ListItemText::pictureIndex(item), 21);
     QCOMPARE(ListItemText::visibleText(item), QStringLiteral("Beneath a Steel Sky"));
     QCOMPARE(ListItemText::comment(item), QStringLiteral("sky"));
+}
+
+void TestListItemText::withPictureText_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("changed");
+
+    QTest::newRow("new game item") << "<IMG src=\"idx:21\" align=\"middle\"> Sky<!--sky-->"
+                                   << "19"
+                                   << "<IMG src=\"idx:19\" align=\"middle\"> Sky<!--sky-->";
+    QTest::newRow("number as read, no range check") << "<IMG src=\"idx:3\" align=\"middle\"> a"
+                                                    << "99 "
+                                                    << "<IMG src=\"idx:99 \" align=\"middle\"> a";
+    QTest::newRow("run ends at the first a") << "<IMG src=\"idx:1\" title=\"x\" align=\"middle\"> a"
+                                             << "5"
+                                             << "<IMG src=\"idx:5\" align=\"middle\"> a";
+    QTest::newRow("no colon") << "Sky<!--sky-->"
+                              << "5"
+                              << "Sky<!--sky-->";
+    QTest::newRow("a right after the colon") << "x:abc"
+                                             << "5"
+                                             << "x:abc";
+    QTest::newRow("no a after the colon") << "x:1\" "
+                                          << "5"
+                                          << "x:1\" ";
+}
+
+void TestListItemText::withPictureText()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, number);
+    QFETCH(QString, changed);
+    QCOMPARE(ListItemText::withPictureText(item, number), changed);
 }
 
 RAVOLT_TEST_GUILESS_MAIN(TestListItemText)
