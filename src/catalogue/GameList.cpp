@@ -4,6 +4,7 @@
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/ListItemText.h"
+#include "catalogue/ListPictures.h"
 #include "platform/IniText.h"
 #include "platform/TIniFile.h"
 #include "platform/TMemIniFile.h"
@@ -145,7 +146,8 @@ void ApplyCompatibilityGlyphs(QStringList &items, const QString &catalogueFile)
     const TMemIniFile catalogue(catalogueFile);
     for (QString &item : items) {
         const QByteArray section = TextCodec::toCatalogue(GameItemTarget(item));
-        const QString rating = TextCodec::fromCatalogue(catalogue.readString(section, "compatibility", "21"));
+        const QString rating = TextCodec::fromCatalogue(
+            catalogue.readString(section, "compatibility", QByteArray::number(ListPictures::unratedGlyph)));
         item = ListItemText::withPictureText(item, rating);
     }
 }
