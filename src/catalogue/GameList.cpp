@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace Catalogue
@@ -148,7 +149,7 @@ void ApplyCompatibilityGlyphs(QStringList &items, const QString &catalogueFile)
         const QByteArray section = TextCodec::toCatalogue(GameItemTarget(item));
         const QString rating = TextCodec::fromCatalogue(
             catalogue.readString(section, "compatibility", QByteArray::number(ListPictures::unratedGlyph)));
-        item = ListItemText::withPictureText(item, rating);
+        item = ListItemText::withPictureText(std::move(item), rating);
     }
 }
 

@@ -38,12 +38,13 @@ qsizetype commentPosition(const QString &item)
 
 QString make(int index, const QString &label)
 {
-    return QStringLiteral("<IMG src=\"idx:%1\" align=\"middle\"> ").arg(index) + label;
+    return QLatin1String("<IMG src=\"idx:") + QString::number(index) + QLatin1String("\" align=\"middle\"> ") + label;
 }
 
 QString make(int index, const QString &label, const QString &comment)
 {
-    return make(index, label + commentStart + comment + commentEnd);
+    return QLatin1String("<IMG src=\"idx:") + QString::number(index) + QLatin1String("\" align=\"middle\"> ") + label
+        + commentStart + comment + commentEnd;
 }
 
 QString pictureText(const QString &item)
@@ -70,16 +71,15 @@ int pictureIndex(const QString &item, int fallback)
     return ok ? n : fallback;
 }
 
-QString withPictureText(const QString &item, const QString &number)
+QString withPictureText(QString item, const QString &number)
 {
     const qsizetype colon = item.indexOf(QLatin1Char(':'));
     const qsizetype a = colon < 0 ? -1 : item.indexOf(QLatin1Char('a'), colon + 1);
     if (a <= colon + 1)
         return item;
     const QString old = item.mid(colon + 1, a - colon - 1);
-    QString changed = item;
-    changed.replace(item.indexOf(old), old.size(), number + QStringLiteral("\" "));
-    return changed;
+    item.replace(item.indexOf(old), old.size(), number + QLatin1String("\" "));
+    return item;
 }
 
 QString visibleText(const QString &item)

@@ -28,7 +28,7 @@ int pictureIndex(const QString &item, int fallback = -1);
 // (of "align"), quote and blank included, and its first occurrence gives way
 // to `number`, a quote and a blank, as given. Without such a run the item
 // stays as it is.
-QString withPictureText(const QString &item, const QString &number);
+QString withPictureText(QString item, const QString &number);
 
 // What the list shows: the item without its tag (and the blank after it) and
 // without a trailing comment.
