@@ -3,6 +3,7 @@
 #include "app/ReadmeFile.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -15,12 +16,27 @@ namespace
 
 const QSize OutsideSize(674, 344);
 
+// The system's fixed font, unless what it resolves to is not fixed pitch
+// (fontconfig may rank an unmarked family first): then the first installed
+// family that is.
+QString fixedFamily()
+{
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(system).fixedPitch())
+        return system.family();
+    const QStringList families = QFontDatabase::families();
+    for (const QString &family : families) {
+        if (QFontDatabase::isFixedPitch(family) && !QFontDatabase::isPrivateFamily(family))
+            return family;
+    }
+    return system.family();
+}
+
 QFont readmeFont()
 {
     QFont font;
     // Lucida Console where it exists, the system's fixed font elsewhere.
-    font.setFamilies(
-        { QStringLiteral("Lucida Console"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family() });
+    font.setFamilies({ QStringLiteral("Lucida Console"), fixedFamily() });
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(11);
     return font;
