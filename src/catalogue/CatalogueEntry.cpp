@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueEntry.h"
 
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/ListPictures.h"
 #include "platform/TMemIniFile.h"
 #include "platform/TextCodec.h"
 
@@ -25,7 +26,7 @@ std::optional<CatalogueEntry> ReadCatalogueEntry(const TMemIniFile &catalogue, c
     e.longName = text("longname");
     e.gameType = text("gametype");
     e.isDemo = catalogue.readBool(section, "IsDemo", false);
-    e.compatibility = text("compatibility", "21");
+    e.compatibility = text("compatibility", QByteArray::number(ListPictures::unratedGlyph));
     e.bootParamType = text("bootparamtype");
     e.languageType = text("languagetype");
     return e;

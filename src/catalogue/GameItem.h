@@ -1,11 +1,10 @@
 #pragma once
 
+#include "catalogue/ListItemText.h"
+#include "catalogue/ListPictures.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <functional>
-
-class QFontMetrics;
 
 // A game list item is
 //   <IMG src="idx:N" align="middle"> long name<!--target-->
@@ -14,7 +13,7 @@ namespace Catalogue
 {
 
 // The tag that opens every new item, before its glyph number is set.
-inline const QString ItemTagPrefix = QStringLiteral("<IMG src=\"idx:21\" align=\"middle\"> ");
+inline const QString ItemTagPrefix = ListItemText::make(ListPictures::unratedGlyph, QString());
 
 // A new item with glyph 21.
 QString GameItemText(const QString &longName, const QString &target);
@@ -38,11 +37,5 @@ void SetGameItemGlyph(QString &item, const QString &rating);
 // What the list shows as text: the item without its image tag (and the
 // blank after it) and without the closing comment.
 QString GameItemVisibleText(const QString &item);
-
-// The width of the game list's drop-down part: each visible text that is
-// wider than the value so far makes the value its width plus 30.
-int GameListDropDownWidth(const QStringList &visibleTexts, const QFontMetrics &metrics);
-// The same rule with any measure of a text's width in pixels.
-int GameListDropDownWidth(const QStringList &visibleTexts, const std::function<int(const QString &)> &textWidth);
 
 } // namespace Catalogue

@@ -3,6 +3,8 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
+#include "catalogue/ListItemText.h"
+#include "catalogue/ListPictures.h"
 #include "platform/IniText.h"
 #include "platform/TIniFile.h"
 #include "platform/TMemIniFile.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace Catalogue
@@ -164,7 +167,9 @@ void ApplyCompatibilityGlyphs(QStringList &items, const TMemIniFile &catalogue)
 {
     for (QString &item : items) {
         const QByteArray section = TextCodec::toCatalogue(GameItemTarget(item));
-        SetGameItemGlyph(item, TextCodec::fromCatalogue(catalogue.readString(section, "compatibility", "21")));
+        const QString rating = TextCodec::fromCatalogue(
+            catalogue.readString(section, "compatibility", QByteArray::number(ListPictures::unratedGlyph)));
+        SetGameItemGlyph(item, rating);
     }
 }
 

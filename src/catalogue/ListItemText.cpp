@@ -6,7 +6,6 @@ namespace ListItemText
 namespace
 {
 const QLatin1String tagStart("<IMG");
-const QLatin1String indexMark("idx:");
 const QLatin1String commentStart("<!--");
 const QLatin1String commentEnd("-->");
 
@@ -39,7 +38,24 @@ qsizetype commentPosition(const QString &item)
 
 QString make(int index, const QString &label)
 {
-    return QStringLiteral("<IMG src=\"idx:%1\" align=\"middle\"> ").arg(index) + label;
+    return QLatin1String("<IMG src=\"idx:") + QString::number(index) + QLatin1String("\" align=\"middle\"> ") + label;
+}
+
+QString make(int index, const QString &label, const QString &comment)
+{
+    return QLatin1String("<IMG src=\"idx:") + QString::number(index) + QLatin1String("\" align=\"middle\"> ") + label
+        + commentStart + comment + commentEnd;
+}
+
+QString pictureText(const QString &item)
+{
+    const qsizetype colon = item.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {};
+    const qsizetype quote = item.indexOf(QLatin1Char('"'), colon + 1);
+    if (quote < 0)
+        return {};
+    return item.mid(colon + 1, quote - colon - 1);
 }
 
 int pictureIndex(const QString &item, int fallback)
@@ -47,16 +63,23 @@ int pictureIndex(const QString &item, int fallback)
     const qsizetype tag = tagLength(item);
     if (tag == 0)
         return fallback;
-    const qsizetype mark = item.indexOf(indexMark, 0, Qt::CaseInsensitive);
-    if (mark < 0 || mark >= tag)
-        return fallback;
-    const qsizetype from = mark + indexMark.size();
-    const qsizetype quote = item.indexOf(QLatin1Char('"'), from);
-    if (quote < 0 || quote >= tag)
+    const qsizetype colon = item.indexOf(QLatin1Char(':'));
+    if (colon < 0 || colon >= tag || item.indexOf(QLatin1Char('"'), colon + 1) >= tag)
         return fallback;
     bool ok = false;
-    const int n = QStringView(item).mid(from, quote - from).trimmed().toInt(&ok);
+    const int n = pictureText(item).trimmed().toInt(&ok);
     return ok ? n : fallback;
+}
+
+QString withPictureText(QString item, const QString &number)
+{
+    const qsizetype colon = item.indexOf(QLatin1Char(':'));
+    const qsizetype a = colon < 0 ? -1 : item.indexOf(QLatin1Char('a'), colon + 1);
+    if (a <= colon + 1)
+        return item;
+    const QString old = item.mid(colon + 1, a - colon - 1);
+    item.replace(item.indexOf(old), old.size(), number + QLatin1String("\" "));
+    return item;
 }
 
 QString visibleText(const QString &item)

@@ -350,22 +350,6 @@ QString numberOf(const QString &text)
     return colon < 0 ? text : text.left(colon);
 }
 
-int dropDownWidth(const QStringList &items, const std::function<int(const QString &)> &textWidth)
-{
-    int width = 0;
-    for (const QString &item : items) {
-        const int w = textWidth(item);
-        if (width < w)
-            width = w + 30;
-    }
-    return width > 0 ? width : 1;
-}
-
-int dropDownWidth(const QStringList &items, const QFontMetrics &metrics)
-{
-    return dropDownWidth(items, [&metrics](const QString &text) { return metrics.horizontalAdvance(text); });
-}
-
 } // namespace BootParams
 
 QStringList FillBootParamList(const QString &bootParamType)

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QChar>
-#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 // The known boot parameters of the games that take one, and the rules of
 // the Boot Param box. An item is "number:" or "number: description".
@@ -30,12 +27,6 @@ bool keyAccepted(int key, const QString &text);
 // The box's text on leaving it: the part before the first ":", the whole
 // text without one.
 QString numberOf(const QString &text);
-
-// The minimum width of the opened list (the window sets it on the list's
-// view before it opens): 30 pixels more than the first item wider than all
-// before it, and so on; 1 (the box's own width) for an empty list.
-int dropDownWidth(const QStringList &items, const std::function<int(const QString &)> &textWidth);
-int dropDownWidth(const QStringList &items, const QFontMetrics &metrics);
 
 } // namespace BootParams
 

@@ -19,12 +19,6 @@ QString number(const char *prefix, int value)
     return QLatin1String(prefix) + QString::number(value);
 }
 
-void appendFragment(QStringList &arguments, const QString &fragment)
-{
-    if (!fragment.isEmpty())
-        arguments.append(fragment.startsWith(QLatin1Char(' ')) ? fragment.mid(1) : fragment);
-}
-
 } // namespace
 
 QString PathArg(const TLaunchSettings &s, PathForm form)
@@ -136,30 +130,12 @@ QString BuildShortcutArguments(const TLaunchSettings &s)
 
 QStringList BuildRunArgumentList(const TLaunchSettings &s)
 {
-    QStringList arguments { PathArg(s, PathForm::Run) };
-    for (const QString &fragment :
-        { BootParamArg(s), CdDriveArg(s), MusicVolumeArg(s), SpeechVolumeArg(s), MusicTempoArg(s), SfxVolumeArg(s),
-            SoundModeArg(s), GraphicsFilterArg(s), SubtitlesArg(s), TalkSpeedArg(s), LoadGameArg(s), LanguageArg(s),
-            PlatformArg(s), JoystickArg(s), DebugLevelArg(s), DumpScriptsArg(s), AspectRatioArg(s), FullscreenArg(s) })
-        appendFragment(arguments, fragment);
-    arguments += CommandLine::splitWords(s.OtherOptions);
-    if (!s.GameTarget.isEmpty())
-        arguments.append(s.GameTarget);
-    return arguments;
+    return CommandLine::argumentList(s, PathForm::Run);
 }
 
 QStringList BuildShortcutArgumentList(const TLaunchSettings &s)
 {
-    QStringList arguments { PathArg(s, PathForm::Shortcut) };
-    for (const QString &fragment :
-        { BootParamArg(s), CdDriveArg(s), MusicVolumeArg(s), SpeechVolumeArg(s), MusicTempoArg(s), SfxVolumeArg(s),
-            SoundModeArg(s), GraphicsFilterArg(s), SubtitlesArg(s), TalkSpeedArg(s), LanguageArg(s), PlatformArg(s),
-            JoystickArg(s), LoadGameArg(s), DebugLevelArg(s), DumpScriptsArg(s), AspectRatioArg(s), FullscreenArg(s) })
-        appendFragment(arguments, fragment);
-    arguments += CommandLine::splitWords(s.OtherOptions);
-    if (!s.GameTarget.isEmpty())
-        arguments.append(s.GameTarget);
-    return arguments;
+    return CommandLine::argumentList(s, PathForm::Shortcut);
 }
 
 namespace CommandLine
@@ -178,43 +154,51 @@ QString gameFolder(const QString &pathText, PathForm form, QChar separator)
     return Paths::shortPathName(folder);
 }
 
+const QList<Fragment> &fragments(PathForm form)
+{
+    // Between the game folder and the target; a shortcut passes the language,
+    // platform and joystick before the saved game.
+    static const QList<Fragment> run { BootParamArg, CdDriveArg, MusicVolumeArg, SpeechVolumeArg, MusicTempoArg,
+        SfxVolumeArg, SoundModeArg, GraphicsFilterArg, SubtitlesArg, TalkSpeedArg, LoadGameArg, LanguageArg,
+        PlatformArg, JoystickArg, DebugLevelArg, DumpScriptsArg, AspectRatioArg, FullscreenArg, OtherOptionsArg };
+    static const QList<Fragment> shortcut { BootParamArg, CdDriveArg, MusicVolumeArg, SpeechVolumeArg, MusicTempoArg,
+        SfxVolumeArg, SoundModeArg, GraphicsFilterArg, SubtitlesArg, TalkSpeedArg, LanguageArg, PlatformArg,
+        JoystickArg, LoadGameArg, DebugLevelArg, DumpScriptsArg, AspectRatioArg, FullscreenArg, OtherOptionsArg };
+    return form == PathForm::Run ? run : shortcut;
+}
+
 QString runArguments(const TLaunchSettings &s, QChar separator)
 {
     // Fields are joined by one blank, so a fragment's own blank makes two
     // and an empty field leaves one.
-    const QStringList fields {
-        gameFolder(s.GamePath, PathForm::Run, separator),
-        BootParamArg(s),
-        CdDriveArg(s),
-        MusicVolumeArg(s),
-        SpeechVolumeArg(s),
-        MusicTempoArg(s),
-        SfxVolumeArg(s),
-        SoundModeArg(s),
-        GraphicsFilterArg(s),
-        SubtitlesArg(s),
-        TalkSpeedArg(s),
-        LoadGameArg(s),
-        LanguageArg(s),
-        PlatformArg(s),
-        JoystickArg(s),
-        DebugLevelArg(s),
-        DumpScriptsArg(s),
-        AspectRatioArg(s),
-        FullscreenArg(s),
-        OtherOptionsArg(s),
-        QStringLiteral(" ") + s.GameTarget,
-    };
+    QStringList fields { gameFolder(s.GamePath, PathForm::Run, separator) };
+    for (const Fragment fragment : fragments(PathForm::Run))
+        fields.append(fragment(s));
+    fields.append(QStringLiteral(" ") + s.GameTarget);
     return QStringLiteral("-p") + fields.join(QLatin1Char(' '));
 }
 
 QString shortcutArguments(const TLaunchSettings &s, QChar separator)
 {
-    return QStringLiteral("-p") + gameFolder(s.GamePath, PathForm::Shortcut, separator) + BootParamArg(s)
-        + CdDriveArg(s) + MusicVolumeArg(s) + SpeechVolumeArg(s) + MusicTempoArg(s) + SfxVolumeArg(s) + SoundModeArg(s)
-        + GraphicsFilterArg(s) + SubtitlesArg(s) + TalkSpeedArg(s) + LanguageArg(s) + PlatformArg(s) + JoystickArg(s)
-        + LoadGameArg(s) + DebugLevelArg(s) + DumpScriptsArg(s) + AspectRatioArg(s) + FullscreenArg(s)
-        + OtherOptionsArg(s) + QStringLiteral(" ") + s.GameTarget;
+    QString text = QStringLiteral("-p") + gameFolder(s.GamePath, PathForm::Shortcut, separator);
+    for (const Fragment fragment : fragments(PathForm::Shortcut))
+        text += fragment(s);
+    return text + QStringLiteral(" ") + s.GameTarget;
+}
+
+QStringList argumentList(const TLaunchSettings &s, PathForm form)
+{
+    QStringList arguments { PathArg(s, form) };
+    for (const Fragment fragment : fragments(form)) {
+        if (fragment == OtherOptionsArg) {
+            arguments += splitWords(s.OtherOptions);
+        } else if (const QString text = fragment(s); !text.isEmpty()) {
+            arguments.append(text.startsWith(QLatin1Char(' ')) ? text.mid(1) : text);
+        }
+    }
+    if (!s.GameTarget.isEmpty())
+        arguments.append(s.GameTarget);
+    return arguments;
 }
 
 QStringList splitWords(const QString &text)

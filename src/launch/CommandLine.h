@@ -3,6 +3,7 @@
 #include "launch/TLaunchSettings.h"
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +58,15 @@ namespace CommandLine
 // a word and are dropped ("" is an empty word); an unclosed quote runs to
 // the end. Backslashes are plain characters.
 QStringList splitWords(const QString &text);
+
+// A fragment builder, as those above.
+using Fragment = QString (*)(const TLaunchSettings &);
+// The fragments of a form between the game folder and the target, in order:
+// the one list from which its string and its argument list are built.
+const QList<Fragment> &fragments(PathForm form);
+
+// The argument list of a form.
+QStringList argumentList(const TLaunchSettings &s, PathForm form);
 
 // The forms above with the folder separator given, so every platform's
 // form can be built anywhere.

@@ -1,64 +1,31 @@
 #include "launch/GameOptionWords.h"
 
+#include "launch/LaunchOptions.h"
+
 namespace GameOptionWords
 {
 
 const QStringList &graphicsFilters()
 {
-    static const QStringList words {
-        QStringLiteral("normal"),
-        QStringLiteral("2x"),
-        QStringLiteral("3x"),
-        QStringLiteral("2xsai"),
-        QStringLiteral("super2xsai"),
-        QStringLiteral("supereagle"),
-        QStringLiteral("advmame2x"),
-        QStringLiteral("advmame3x"),
-        QStringLiteral("hq2x"),
-        QStringLiteral("hq3x"),
-        QStringLiteral("tv2x"),
-        QStringLiteral("dotmatrix"),
-    };
+    static const QStringList words = LaunchOptions::words(LaunchOptions::graphicsFilters());
     return words;
 }
 
 const QStringList &soundModes()
 {
-    static const QStringList words {
-        QString(),
-        QStringLiteral("adlib"),
-        QStringLiteral("pcjr"),
-        QStringLiteral("pcspk"),
-        QStringLiteral("towns"),
-        QStringLiteral("windows"),
-        QStringLiteral("null"),
-    };
+    static const QStringList words = LaunchOptions::words(LaunchOptions::soundModes());
     return words;
 }
 
 const QStringList &platforms()
 {
-    static const QStringList words { QStringLiteral("pc"), QStringLiteral("amiga"), QStringLiteral("atari"),
-        QStringLiteral("mac") };
+    static const QStringList words = LaunchOptions::words(LaunchOptions::platforms());
     return words;
 }
 
 QStringList languageCodes(const QString &languageType)
 {
-    // Type names compare exactly, case included.
-    if (languageType == QLatin1String("Sky"))
-        return { "en", "de", "fr", "it", "pt", "es", "se", "gb" };
-    if (languageType == QLatin1String("Sword1"))
-        return { "en", "de", "fr", "it", "es", "pt", "cz" };
-    if (languageType == QLatin1String("Maniac") || languageType == QLatin1String("Zak"))
-        return { "en", "de", "fr", "it", "es" };
-    if (languageType == QLatin1String("CMI"))
-        return { "en", "de", "fr", "it", "pt", "es", "jp", "zh", "kr" };
-    if (languageType == QLatin1String("Simon"))
-        return { "en", "de", "fr", "it", "es", "hb", "ru" };
-    if (languageType == QLatin1String("Dig"))
-        return { "en", "jp", "zh", "kr" };
-    return {};
+    return LaunchOptions::words(LaunchOptions::languages(languageType));
 }
 
 int indexOf(const QStringList &words, const QString &word)

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The words ScummVM's configuration file uses for the options, by the
-// index of the option's list.
+// index of the option's list: views of the option tables in LaunchOptions.
 namespace GameOptionWords
 {
 

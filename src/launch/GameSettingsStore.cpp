@@ -4,8 +4,10 @@
 
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameTarget.h"
+#include "launch/BootParams.h"
 #include "launch/GameOptionWords.h"
 #include "launch/IniSections.h"
+#include "launch/LaunchOptions.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/TIniFile.h"
@@ -64,7 +66,7 @@ int ReadGraphicsFilter(const QString &target)
 int ReadGraphicsFilter(const TMemIniFile &scummvmIni, const QString &target)
 {
     const int index
-        = GameOptionWords::indexOf(GameOptionWords::graphicsFilters(), readText(scummvmIni, target, "gfx_mode"));
+        = LaunchOptions::indexOfWord(LaunchOptions::graphicsFilters(), readText(scummvmIni, target, "gfx_mode"));
     if (index >= 0)
         return index;
     return TLaunchSettings::indexIn(
@@ -79,7 +81,7 @@ int ReadSoundMode(const QString &target)
 int ReadSoundMode(const TMemIniFile &scummvmIni, const QString &target)
 {
     const int index
-        = GameOptionWords::indexOf(GameOptionWords::soundModes(), readText(scummvmIni, target, "music_driver"));
+        = LaunchOptions::indexOfWord(LaunchOptions::soundModes(), readText(scummvmIni, target, "music_driver"));
     return index > 0 ? index : 0;
 }
 
@@ -90,7 +92,7 @@ int ReadPlatform(const QString &target)
 
 int ReadPlatform(const TMemIniFile &scummvmIni, const QString &target)
 {
-    return GameOptionWords::indexOf(GameOptionWords::platforms(), readText(scummvmIni, target, "platform"));
+    return LaunchOptions::indexOfWord(LaunchOptions::platforms(), readText(scummvmIni, target, "platform"));
 }
 
 int ReadLanguage(const QString &target, const QString &languageType)
@@ -100,8 +102,7 @@ int ReadLanguage(const QString &target, const QString &languageType)
 
 int ReadLanguage(const TMemIniFile &scummvmIni, const QString &target, const QString &languageType)
 {
-    return GameOptionWords::indexOf(
-        GameOptionWords::languageCodes(languageType), readText(scummvmIni, target, "language"));
+    return LaunchOptions::indexOfWord(LaunchOptions::languages(languageType), readText(scummvmIni, target, "language"));
 }
 
 LoadedGame LoadGameSettings(const QString &target, const TLaunchSettings &current, int cdDriveCount)
@@ -137,13 +138,14 @@ LoadedGame LoadGameSettings(const QString &target, const TLaunchSettings &curren
 
     s.BootParam.clear();
     game.bootParamType = TextCodec::fromCatalogue(catalogue.readString(entry, "bootparamtype", QByteArray()));
+    game.bootParamItems = game.bootParamType.isEmpty() ? QStringList() : FillBootParamList(game.bootParamType);
 
     s.setJoystick(readNumber(ini, target, "joystick_num", -1));
-    s.setSfxVolume(readNumber(ini, target, "sfx_volume", 192));
-    s.setMusicVolume(readNumber(ini, target, "music_volume", 192));
-    s.setSpeechVolume(readNumber(ini, target, "speech_volume", 192));
-    s.setMusicTempo(readNumber(ini, target, "tempo", 100));
-    s.setTalkSpeed(readNumber(ini, target, "talkspeed", 60));
+    s.setSfxVolume(readNumber(ini, target, "sfx_volume", TLaunchSettings::VolumeRange.byDefault));
+    s.setMusicVolume(readNumber(ini, target, "music_volume", TLaunchSettings::VolumeRange.byDefault));
+    s.setSpeechVolume(readNumber(ini, target, "speech_volume", TLaunchSettings::VolumeRange.byDefault));
+    s.setMusicTempo(readNumber(ini, target, "tempo", TLaunchSettings::MusicTempoRange.byDefault));
+    s.setTalkSpeed(readNumber(ini, target, "talkspeed", TLaunchSettings::TalkSpeedRange.byDefault));
 
     s.Fullscreen = readToggle(ini, target, "fullscreen", onlyTrue, Preferences::isOne(Preferences::defaultfullscreen));
     s.AspectRatio
@@ -166,47 +168,44 @@ void WriteGameSettings(const TLaunchSettings &settings)
     QList<TIniFile::Change> changes;
     auto put = [&](const char *key, const QByteArray &value) { changes.append({ section, key, value }); };
     auto drop = [&](const char *key) { changes.append({ section, key, QByteArray(), true }); };
-    auto word = [](const QStringList &words, int index) { return TextCodec::toConfig(words.at(index)); };
+    // The word of the chosen item; none chosen, or an item without a word,
+    // removes the key (or stores `none`).
+    auto putWord = [&](const char *key, const QList<LaunchOptions::OptionItem> &items, int index,
+                       const QByteArray &none = QByteArray()) {
+        const QString word = LaunchOptions::wordOf(items, index);
+        if (!word.isEmpty())
+            put(key, TextCodec::toConfig(word));
+        else if (!none.isEmpty())
+            put(key, none);
+        else
+            drop(key);
+    };
     auto number = [](int v) { return QByteArray::number(v); };
 
     // Keys that exist keep their place; new ones go to the end of the
     // section in this order.
     put("aspect_ratio", boolWord(settings.AspectRatio));
     put("fullscreen", boolWord(settings.Fullscreen));
-    if (TLaunchSettings::indexIn(settings.Platform, TLaunchSettings::PlatformCount) >= 0)
-        put("platform", word(GameOptionWords::platforms(), settings.Platform));
-    else
-        drop("platform");
-    if (TLaunchSettings::indexIn(settings.Joystick, TLaunchSettings::JoystickCount) >= 0)
-        put("joystick_num", number(settings.Joystick));
-    else
-        drop("joystick_num");
+    putWord("platform", LaunchOptions::platforms(), settings.Platform);
+    putWord("joystick_num", LaunchOptions::joysticks(), settings.Joystick);
     put("subtitles", boolWord(settings.Subtitles));
-    if (TLaunchSettings::indexIn(settings.GraphicsFilter, TLaunchSettings::GraphicsFilterCount) >= 0)
-        put("gfx_mode", word(GameOptionWords::graphicsFilters(), settings.GraphicsFilter));
-    else
-        put("gfx_mode", "2x");
-    if (settings.SoundMode > 0 && settings.SoundMode < TLaunchSettings::SoundModeCount)
-        put("music_driver", word(GameOptionWords::soundModes(), settings.SoundMode));
-    else
-        drop("music_driver");
-    if (settings.Language < 0) {
+    putWord("gfx_mode", LaunchOptions::graphicsFilters(), settings.GraphicsFilter, "2x");
+    putWord("music_driver", LaunchOptions::soundModes(), settings.SoundMode);
+    if (settings.Language < 0)
         drop("language");
-    } else {
-        // A type without a row has no code to store.
-        const QStringList codes = GameOptionWords::languageCodes(settings.LanguageType);
-        if (settings.Language < codes.size())
-            put("language", TextCodec::toConfig(codes.at(settings.Language)));
-    }
+    else if (const QString code
+             = LaunchOptions::wordOf(LaunchOptions::languages(settings.LanguageType), settings.Language);
+             !code.isEmpty())
+        put("language", TextCodec::toConfig(code)); // a type without a row has no code to store
     if (settings.CdDrive >= 0)
         put("cdrom", number(settings.CdDrive));
     else
         drop("cdrom");
-    put("speech_volume", number(TLaunchSettings::clamp(settings.SpeechVolume, 0, 255)));
-    put("music_volume", number(TLaunchSettings::clamp(settings.MusicVolume, 0, 255)));
-    put("sfx_volume", number(TLaunchSettings::clamp(settings.SfxVolume, 0, 255)));
-    put("tempo", number(TLaunchSettings::clamp(settings.MusicTempo, 50, 200)));
-    put("talkspeed", number(TLaunchSettings::clamp(settings.TalkSpeed, 0, 100)));
+    put("speech_volume", number(TLaunchSettings::VolumeRange.clamp(settings.SpeechVolume)));
+    put("music_volume", number(TLaunchSettings::VolumeRange.clamp(settings.MusicVolume)));
+    put("sfx_volume", number(TLaunchSettings::VolumeRange.clamp(settings.SfxVolume)));
+    put("tempo", number(TLaunchSettings::MusicTempoRange.clamp(settings.MusicTempo)));
+    put("talkspeed", number(TLaunchSettings::TalkSpeedRange.clamp(settings.TalkSpeed)));
     put("path", TextCodec::toConfig(settings.GamePath.trimmed()));
 
     // The default folder stands where Windows' own folder always exists;

@@ -4,6 +4,9 @@
 #include "launch/TLaunchSettings.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class TMemIniFile;
 
@@ -31,13 +34,15 @@ struct LoadedGame {
     bool languageEnabled = false;
     QString languageType; // the catalogue's languagetype
     int languageIndex = -1;
-    // The boot-parameter box is cleared; a non-empty type fills it.
     QString bootParamType; // the catalogue's bootparamtype
+    // The items the boot-parameter box is refilled with, nothing selected
+    // (empty for a game without a type); none: the box is left alone.
+    std::optional<QStringList> bootParamItems;
     SavedGameList savedGames;
-    // A saved game could not be opened: the window shows this and the
-    // loading stops after the saved-game list (boot parameters, joystick,
-    // volumes, toggles, platform, CD drive and debug level stay as in
-    // `current`, the boot-parameter box is left alone).
+    // A saved game could not be opened: the window shows this after the
+    // settings. The loading stops after the saved-game list: boot
+    // parameters, joystick, volumes, toggles, platform, CD drive and debug
+    // level stay as in `current`, and there are no bootParamItems.
     QString error;
     // ScummVM's file or the catalogue could not be read: the options are
     // the defaults, and the window says why.

@@ -1,8 +1,7 @@
 #include "launch/LaunchOptions.h"
 
-#include "launch/GameOptionWords.h"
-
-#include <utility>
+#include "catalogue/ListItemText.h"
+#include "catalogue/ListPictures.h"
 
 namespace LaunchOptions
 {
@@ -10,29 +9,34 @@ namespace LaunchOptions
 namespace
 {
 
-struct Label {
-    int picture;
-    const char *text;
+using namespace ListPictures;
+
+// One row of an option list: its picture, its label and the word ScummVM
+// uses for it, both in its configuration file and on the command line
+// after the list's option.
+struct Row {
+    SecondImage picture;
+    const char *label;
+    const char *word;
 };
 
-// Fragments are the option's prefix and the word ScummVM's configuration
-// file uses for the same item, so the two can never disagree.
-QList<OptionItem> withWords(const QList<Label> &labels, const QStringList &words, const QString &prefix)
+QList<OptionItem> items(const QList<Row> &rows, const char *option)
 {
-    QList<OptionItem> items;
-    for (int i = 0; i < labels.size(); ++i) {
-        const QString word = words.value(i);
-        items.append(
-            { labels[i].picture, QString::fromLatin1(labels[i].text), word.isEmpty() ? QString() : prefix + word });
+    QList<OptionItem> list;
+    list.reserve(rows.size());
+    for (const Row &row : rows) {
+        const QString word = QString::fromLatin1(row.word);
+        list.append({ row.picture, QString::fromLatin1(row.label),
+            word.isEmpty() ? QString() : QLatin1String(option) + word, word });
     }
-    return items;
+    return list;
 }
 
 } // namespace
 
 QString itemText(int picture, const QString &label)
 {
-    return QStringLiteral("<IMG src=\"idx:%1\" align=\"middle\"> ").arg(picture) + label;
+    return ListItemText::make(picture, label);
 }
 
 QString itemText(const OptionItem &item)
@@ -51,99 +55,141 @@ QStringList itemTexts(const QList<OptionItem> &items)
 
 const QList<OptionItem> &graphicsFilters()
 {
-    static const QList<OptionItem> items = withWords(
+    static const QList<OptionItem> list = items(
         {
-            { 16, "Normal" },
-            { 17, "2x (Default)" },
-            { 18, "3x " },
-            { 19, "2x Sai " },
-            { 20, "Super 2x Sai" },
-            { 21, "Supereagle" },
-            { 22, "Advanced Mame 2x" },
-            { 22, "Advanced Mame 3x" },
-            { 25, "High Quality 2x" },
-            { 26, "High Quality 3x" },
-            { 23, "Tv 2x" },
-            { 24, "Dotmatrix" },
+            { FilterNormal, "Normal", "normal" },
+            { Filter2x, "2x (Default)", "2x" },
+            { Filter3x, "3x ", "3x" },
+            { Filter2xSai, "2x Sai ", "2xsai" },
+            { FilterSuper2xSai, "Super 2x Sai", "super2xsai" },
+            { FilterSupereagle, "Supereagle", "supereagle" },
+            { FilterAdvMame, "Advanced Mame 2x", "advmame2x" },
+            { FilterAdvMame, "Advanced Mame 3x", "advmame3x" },
+            { FilterHq2x, "High Quality 2x", "hq2x" },
+            { FilterHq3x, "High Quality 3x", "hq3x" },
+            { FilterTv2x, "Tv 2x", "tv2x" },
+            { FilterDotmatrix, "Dotmatrix", "dotmatrix" },
         },
-        GameOptionWords::graphicsFilters(), QStringLiteral(" -g"));
-    return items;
+        " -g");
+    return list;
 }
 
 const QList<OptionItem> &soundModes()
 {
-    // Automatic has no word and so no fragment: ScummVM chooses.
-    static const QList<OptionItem> items = withWords(
+    // Automatic has no word: ScummVM chooses, and nothing is stored or passed.
+    static const QList<OptionItem> list = items(
         {
-            { 13, "Automatic" },
-            { 13, "Adlib" },
-            { 13, "Pc Jr" },
-            { 13, "Pc Speaker" },
-            { 13, "Fm Towns" },
-            { 14, "Windows MIDI" },
-            { 15, "No Sound" },
+            { Sound, "Automatic", "" },
+            { Sound, "Adlib", "adlib" },
+            { Sound, "Pc Jr", "pcjr" },
+            { Sound, "Pc Speaker", "pcspk" },
+            { Sound, "Fm Towns", "towns" },
+            { Midi, "Windows MIDI", "windows" },
+            { NoSound, "No Sound", "null" },
         },
-        GameOptionWords::soundModes(), QStringLiteral(" -e"));
-    return items;
+        " -e");
+    return list;
 }
 
 const QList<OptionItem> &platforms()
 {
-    static const QList<OptionItem> items
-        = withWords({ { 31, "Pc" }, { 32, "Amiga" }, { 33, "Atari-St" }, { 34, "Mac" } }, GameOptionWords::platforms(),
-            QStringLiteral(" --platform="));
-    return items;
+    static const QList<OptionItem> list = items(
+        {
+            { PlatformPc, "Pc", "pc" },
+            { PlatformAmiga, "Amiga", "amiga" },
+            { PlatformAtariSt, "Atari-St", "atari" },
+            { PlatformMac, "Mac", "mac" },
+        },
+        " --platform=");
+    return list;
 }
 
 const QList<OptionItem> &joysticks()
 {
     // Labels count from 1, ScummVM's joystick numbers from 0.
-    static const QList<OptionItem> items {
-        { 27, QStringLiteral("1"), QStringLiteral(" --joystick=0") },
-        { 27, QStringLiteral("2"), QStringLiteral(" --joystick=1") },
-    };
-    return items;
+    static const QList<OptionItem> list = items(
+        {
+            { Joystick, "1", "0" },
+            { Joystick, "2", "1" },
+        },
+        " --joystick=");
+    return list;
 }
 
 QList<OptionItem> languages(const QString &languageType)
 {
-    QList<Label> labels;
+    // Type names compare exactly, case included.
+    QList<Row> rows;
     if (languageType == QLatin1String("Sky"))
-        labels = { { 11, "English USA (default)" }, { 2, "German" }, { 3, "French" }, { 4, "Italian" },
-            { 5, "Portuguese" }, { 6, "Spanish" }, { 12, "Swedish" }, { 1, "English GB" } };
+        rows = { { FlagEnglishUsa, "English USA (default)", "en" }, { FlagGerman, "German", "de" },
+            { FlagFrench, "French", "fr" }, { FlagItalian, "Italian", "it" }, { FlagPortuguese, "Portuguese", "pt" },
+            { FlagSpanish, "Spanish", "es" }, { FlagSwedish, "Swedish", "se" }, { FlagEnglish, "English GB", "gb" } };
     else if (languageType == QLatin1String("Sword1"))
-        labels = { { 11, "English default)" }, { 2, "German" }, { 3, "French" }, { 4, "Italian" }, { 6, "Spanish" },
-            { 5, "Portuguese" }, { 36, "Czech" } };
+        rows = { { FlagEnglishUsa, "English default)", "en" }, { FlagGerman, "German", "de" },
+            { FlagFrench, "French", "fr" }, { FlagItalian, "Italian", "it" }, { FlagSpanish, "Spanish", "es" },
+            { FlagPortuguese, "Portuguese", "pt" }, { FlagCzech, "Czech", "cz" } };
     else if (languageType == QLatin1String("Maniac") || languageType == QLatin1String("Zak"))
-        labels = { { 1, "English (default)" }, { 2, "German" }, { 3, "French" }, { 4, "Italian" }, { 6, "Spanish" } };
+        rows = { { FlagEnglish, "English (default)", "en" }, { FlagGerman, "German", "de" },
+            { FlagFrench, "French", "fr" }, { FlagItalian, "Italian", "it" }, { FlagSpanish, "Spanish", "es" } };
     else if (languageType == QLatin1String("Dig"))
-        labels = { { 1, "English (default)" }, { 7, "Japanese" }, { 8, "Chinese" }, { 9, "Korean" } };
+        rows = { { FlagEnglish, "English (default)", "en" }, { FlagJapanese, "Japanese", "jp" },
+            { FlagChinese, "Chinese", "zh" }, { FlagKorean, "Korean", "kr" } };
     else if (languageType == QLatin1String("CMI"))
-        labels = { { 1, "English (default)" }, { 2, "German" }, { 3, "French" }, { 4, "Italian" }, { 5, "Portuguese" },
-            { 6, "Spanish" }, { 7, "Japanese" }, { 8, "Chinese" }, { 9, "Korean" } };
+        rows = { { FlagEnglish, "English (default)", "en" }, { FlagGerman, "German", "de" },
+            { FlagFrench, "French", "fr" }, { FlagItalian, "Italian", "it" }, { FlagPortuguese, "Portuguese", "pt" },
+            { FlagSpanish, "Spanish", "es" }, { FlagJapanese, "Japanese", "jp" }, { FlagChinese, "Chinese", "zh" },
+            { FlagKorean, "Korean", "kr" } };
     else if (languageType == QLatin1String("Simon"))
-        labels = { { 1, "English (default)" }, { 2, "German" }, { 3, "French" }, { 4, "Italian" }, { 6, "Spanish" },
-            { 10, "Hebrew" }, { 41, "Russian" } };
-    return withWords(labels, GameOptionWords::languageCodes(languageType), QStringLiteral(" -q"));
+        rows = { { FlagEnglish, "English (default)", "en" }, { FlagGerman, "German", "de" },
+            { FlagFrench, "French", "fr" }, { FlagItalian, "Italian", "it" }, { FlagSpanish, "Spanish", "es" },
+            { FlagHebrew, "Hebrew", "hb" }, { FlagRussian, "Russian", "ru" } };
+    return items(rows, " -q");
 }
 
 const QList<OptionItem> &initialLanguages()
 {
-    static const QList<OptionItem> items = withWords(
+    // Shown only until a game is chosen: no words.
+    static const QList<OptionItem> list = items(
         {
-            { 1, "English (default)" },
-            { 2, "German" },
-            { 3, "French" },
-            { 4, "Italian" },
-            { 5, "Portuguese" },
-            { 6, "Spanish" },
-            { 7, "Japanese" },
-            { 8, "Chinese" },
-            { 9, "Korean" },
-            { 10, "Hebrew" },
+            { FlagEnglish, "English (default)", "" },
+            { FlagGerman, "German", "" },
+            { FlagFrench, "French", "" },
+            { FlagItalian, "Italian", "" },
+            { FlagPortuguese, "Portuguese", "" },
+            { FlagSpanish, "Spanish", "" },
+            { FlagJapanese, "Japanese", "" },
+            { FlagChinese, "Chinese", "" },
+            { FlagKorean, "Korean", "" },
+            { FlagHebrew, "Hebrew", "" },
         },
-        {}, QString());
-    return items;
+        "");
+    return list;
+}
+
+QStringList words(const QList<OptionItem> &items)
+{
+    QStringList list;
+    list.reserve(items.size());
+    for (const OptionItem &item : items)
+        list.append(item.word);
+    return list;
+}
+
+int indexOfWord(const QList<OptionItem> &items, const QString &word)
+{
+    // Values compare exactly, case included; the empty word is never found.
+    if (word.isEmpty())
+        return -1;
+    for (int i = 0; i < items.size(); ++i) {
+        if (items[i].word == word)
+            return i;
+    }
+    return -1;
+}
+
+QString wordOf(const QList<OptionItem> &items, int index)
+{
+    return index >= 0 && index < items.size() ? items[index].word : QString();
 }
 
 const QStringList &otherOptions()
@@ -161,7 +207,7 @@ const QStringList &otherOptions()
 
 QString cdDriveItemText(const QString &driveName)
 {
-    return itemText(0, driveName);
+    return itemText(CdDrive, driveName);
 }
 
 LanguageListFill FillLanguageList(

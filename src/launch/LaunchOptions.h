@@ -11,10 +11,14 @@
 namespace LaunchOptions
 {
 
+// One table per list: an item's picture, label, the word ScummVM's
+// configuration file stores for it and the command-line fragment, which is
+// the list's option followed by that same word.
 struct OptionItem {
-    int picture;
+    int picture; // a ListPictures::SecondImage
     QString label; // as shown, trailing blanks included
     QString fragment; // the command-line fragment of the item, if it has one
+    QString word; // the configuration file's word; empty: nothing stored or passed
 };
 
 // The text of a picture-and-label item: <IMG src="idx:N" align="middle"> label
@@ -32,6 +36,13 @@ const QList<OptionItem> &joysticks(); // 2, indexes as Joystick
 QList<OptionItem> languages(const QString &languageType);
 // What the language box holds before any game with a language type is chosen.
 const QList<OptionItem> &initialLanguages();
+
+// The words of a list by index; the index of a word (compared exactly, the
+// empty word never found), -1 when missing; the word at an index, empty
+// outside the list.
+QStringList words(const QList<OptionItem> &items);
+int indexOfWord(const QList<OptionItem> &items, const QString &word);
+QString wordOf(const QList<OptionItem> &items, int index);
 
 // The suggestions of the Other Options box (plain texts).
 const QStringList &otherOptions();

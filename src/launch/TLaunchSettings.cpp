@@ -12,27 +12,27 @@ int TLaunchSettings::indexIn(int index, int count)
 
 void TLaunchSettings::setMusicVolume(int v)
 {
-    MusicVolume = clamp(v, 0, 255);
+    MusicVolume = VolumeRange.clamp(v);
 }
 void TLaunchSettings::setSfxVolume(int v)
 {
-    SfxVolume = clamp(v, 0, 255);
+    SfxVolume = VolumeRange.clamp(v);
 }
 void TLaunchSettings::setSpeechVolume(int v)
 {
-    SpeechVolume = clamp(v, 0, 255);
+    SpeechVolume = VolumeRange.clamp(v);
 }
 void TLaunchSettings::setMusicTempo(int v)
 {
-    MusicTempo = clamp(v, 50, 200);
+    MusicTempo = MusicTempoRange.clamp(v);
 }
 void TLaunchSettings::setTalkSpeed(int v)
 {
-    TalkSpeed = clamp(v, 0, 100);
+    TalkSpeed = TalkSpeedRange.clamp(v);
 }
 void TLaunchSettings::setDebugLevel(int v)
 {
-    DebugLevel = clamp(v, 0, 10);
+    DebugLevel = DebugLevelRange.clamp(v);
 }
 
 void TLaunchSettings::setGraphicsFilter(int index)
@@ -79,10 +79,17 @@ void TLaunchSettings::clearAll()
     LoadGame = -1;
     LoadGameText.clear();
     GamePath.clear();
-    SpeechVolume = 192;
-    MusicVolume = 192;
-    SfxVolume = 192;
-    MusicTempo = 100;
-    TalkSpeed = 60;
-    DebugLevel = 0;
+    SpeechVolume = VolumeRange.byDefault;
+    MusicVolume = VolumeRange.byDefault;
+    SfxVolume = VolumeRange.byDefault;
+    MusicTempo = MusicTempoRange.byDefault;
+    TalkSpeed = TalkSpeedRange.byDefault;
+    DebugLevel = DebugLevelRange.byDefault;
+}
+
+TLaunchSettings TLaunchSettings::cleared() const
+{
+    TLaunchSettings copy = *this;
+    copy.clearAll();
+    return copy;
 }

@@ -5,6 +5,18 @@
 // The launch options of the chosen game: one field per option control of
 // the main window. Index fields hold -1 when nothing is selected.
 struct TLaunchSettings {
+    // A slider's range and the position it starts at and resets to.
+    struct SliderRange {
+        int minimum;
+        int maximum;
+        int byDefault;
+        constexpr int clamp(int v) const { return v < minimum ? minimum : (v > maximum ? maximum : v); }
+    };
+    static constexpr SliderRange VolumeRange { 0, 255, 192 };
+    static constexpr SliderRange MusicTempoRange { 50, 200, 100 };
+    static constexpr SliderRange TalkSpeedRange { 0, 100, 60 };
+    static constexpr SliderRange DebugLevelRange { 0, 10, 0 };
+
     static constexpr int GraphicsFilterCount = 12;
     static constexpr int SoundModeCount = 7;
     static constexpr int PlatformCount = 4;
@@ -19,12 +31,12 @@ struct TLaunchSettings {
     int Platform = -1;
     int Joystick = -1;
     int CdDrive = -1;
-    int MusicVolume = 192;
-    int SfxVolume = 192;
-    int SpeechVolume = 192;
-    int MusicTempo = 100;
-    int TalkSpeed = 60;
-    int DebugLevel = 0;
+    int MusicVolume = VolumeRange.byDefault;
+    int SfxVolume = VolumeRange.byDefault;
+    int SpeechVolume = VolumeRange.byDefault;
+    int MusicTempo = MusicTempoRange.byDefault;
+    int TalkSpeed = TalkSpeedRange.byDefault;
+    int DebugLevel = DebugLevelRange.byDefault;
     bool AspectRatio = true;
     bool Fullscreen = false;
     bool Subtitles = true;
@@ -53,6 +65,8 @@ struct TLaunchSettings {
 
     // The Clear All values; the game, its language type and the toggles stay.
     void clearAll();
+    // A copy with the Clear All values.
+    TLaunchSettings cleared() const;
 
     static int clamp(int v, int low, int high);
     static int indexIn(int index, int count);

@@ -1,4 +1,5 @@
 #include "app/JpegDecoder.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -23,7 +24,11 @@ private:
 
 QByteArray TestJpegDecoder::seed(const QString &name)
 {
-    return TestSupport::readFile(qEnvironmentVariable("RAVOLT_SOURCE_DIR") + "/fuzz/seeds/jpeg/" + name);
+    // ctest names the source tree; started by hand, the test knows its own.
+    QString source = qEnvironmentVariable("RAVOLT_SOURCE_DIR");
+    if (source.isEmpty())
+        source = QStringLiteral(QT_TESTCASE_SOURCEDIR "/..");
+    return TestSupport::readFile(source + "/fuzz/seeds/jpeg/" + name);
 }
 
 // Sets the height and width of the first frame header (SOF0 or SOF2).
@@ -116,5 +121,5 @@ void TestJpegDecoder::missingFile()
     QVERIFY2(error.contains("no such.jpg") && error.contains("No such file or directory"), qPrintable(error));
 }
 
-QTEST_GUILESS_MAIN(TestJpegDecoder)
+RAVOLT_TEST_GUILESS_MAIN(TestJpegDecoder)
 #include "TestJpegDecoder.moc"

@@ -1,5 +1,6 @@
 #include "app/LauncherReadme.h"
 #include "app/ReadmeFile.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
@@ -123,5 +124,5 @@ void TestLauncherReadme::loadFailures()
     QVERIFY_THROWS_EXCEPTION(AppError, ReadmeFile::load(dir.filePath("folder")));
 }
 
-QTEST_GUILESS_MAIN(TestLauncherReadme)
+RAVOLT_TEST_GUILESS_MAIN(TestLauncherReadme)
 #include "TestLauncherReadme.moc"

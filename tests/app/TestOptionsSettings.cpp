@@ -1,6 +1,7 @@
 #include "OptionsFolders.h"
 
 #include "app/OptionsSettings.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "launch/SavePathForm.h"
 #include "platform/TIniFile.h"
@@ -321,5 +322,5 @@ void TestOptionsSettings::recentFonts()
     QCOMPARE(recent.names(), QStringList({ "D", "C", "A" }));
 }
 
-QTEST_GUILESS_MAIN(TestOptionsSettings)
+RAVOLT_TEST_GUILESS_MAIN(TestOptionsSettings)
 #include "TestOptionsSettings.moc"

@@ -1,4 +1,5 @@
 #include "app/RunMode.h"
+#include "common/TestEnvironment.h"
 
 #include <QTest>
 
@@ -43,5 +44,5 @@ void TestRunMode::versionText()
     QCOMPARE(AppVersion::caption(), QStringLiteral("ScummVM Ravolt 1.4.0"));
 }
 
-QTEST_GUILESS_MAIN(TestRunMode)
+RAVOLT_TEST_GUILESS_MAIN(TestRunMode)
 #include "TestRunMode.moc"

@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueEditor.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameItem.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/TMemIniFile.h"
 
@@ -470,5 +471,5 @@ void TestCatalogueEditor::failedSaveKeepsFile()
     QCOMPARE(e.editor.savedValues(), e.editor.fields());
 }
 
-QTEST_GUILESS_MAIN(TestCatalogueEditor)
+RAVOLT_TEST_GUILESS_MAIN(TestCatalogueEditor)
 #include "TestCatalogueEditor.moc"

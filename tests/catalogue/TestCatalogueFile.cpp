@@ -1,4 +1,5 @@
 #include "catalogue/CatalogueFile.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/Paths.h"
 #include "platform/TMemIniFile.h"
@@ -22,7 +23,7 @@ class TestCatalogueFile : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Paths::setLauncherFolder(QString()); }
+    void cleanup() { TestEnvironment::resetLauncherFolder(); }
 
     void builtInHeaderAndLines();
     void builtInSectionsInOrder();
@@ -282,5 +283,5 @@ void TestCatalogueFile::failedMessageText()
             "It is possible that you are running from a read-only location, like a cd ", "Ravolt will now close :~" }));
 }
 
-QTEST_GUILESS_MAIN(TestCatalogueFile)
+RAVOLT_TEST_GUILESS_MAIN(TestCatalogueFile)
 #include "TestCatalogueFile.moc"

@@ -1,5 +1,6 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/EditorFields.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/TMemIniFile.h"
@@ -228,5 +229,5 @@ void TestEditorFields::unreadableCatalogue()
     QVERIFY(!QFile::exists(dir.filePath("missing.ini")));
 }
 
-QTEST_GUILESS_MAIN(TestEditorFields)
+RAVOLT_TEST_GUILESS_MAIN(TestEditorFields)
 #include "TestEditorFields.moc"

@@ -1,6 +1,7 @@
 // A save killed at any moment leaves the catalogue as it was before or
 // after, never half of either.
 #include "catalogue/EditorFields.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 
 #include <QCoreApplication>
@@ -102,6 +103,7 @@ int main(int argc, char *argv[])
 {
     if (argc == 3 && std::strcmp(argv[1], "--save-forever") == 0)
         return saveForever(QString::fromLocal8Bit(argv[2]));
+    TestEnvironment ravoltTestEnvironment;
     QCoreApplication app(argc, argv);
     TestEditorKill test;
     return QTest::qExec(&test, argc, argv);

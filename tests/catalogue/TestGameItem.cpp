@@ -1,7 +1,11 @@
+#include "catalogue/DropDownWidth.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
+#include "common/TestEnvironment.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Catalogue;
 
@@ -51,6 +55,43 @@ void TestGameItem::parts_data()
                            << ""
                            << ""
                            << "";
+    // Malformed forms: the game list, the option lists and the list box
+    // all read them the same way.
+    QTest::newRow("comment start and end overlap") << "a<!-->"
+                                                   << ""
+                                                   << ""
+                                                   << "a<!-->";
+    QTest::newRow("tagged, start and end overlap") << "<IMG src=\"idx:4\" align=\"middle\"> a<!-->"
+                                                   << ""
+                                                   << "4"
+                                                   << "a<!-->";
+    QTest::newRow("last comment start counts") << "<IMG src=\"idx:5\" align=\"middle\"> x<!--y<!--t-->"
+                                               << "t"
+                                               << "5"
+                                               << "x<!--y";
+    QTest::newRow("comment not at the end") << "<IMG src=\"idx:6\" align=\"middle\"> a<!--b--> c"
+                                            << ""
+                                            << "6"
+                                            << "a<!--b--> c";
+    QTest::newRow("empty target") << GameItemText("A", "") << ""
+                                  << "21"
+                                  << "A";
+    QTest::newRow("empty comment without a name") << "<!---->"
+                                                  << ""
+                                                  << ""
+                                                  << "";
+    QTest::newRow("unclosed tag") << "<IMG src=\"idx:5\""
+                                  << ""
+                                  << "5"
+                                  << "<IMG src=\"idx:5\"";
+    QTest::newRow("colon in an untagged name") << "Day: \"x\"<!--t-->"
+                                               << "t"
+                                               << " "
+                                               << "Day: \"x\"";
+    QTest::newRow("no quote after the colon") << "<IMG src=idx:3 align=middle> a<!--t-->"
+                                              << "t"
+                                              << ""
+                                              << "a";
 }
 
 void TestGameItem::parts()
@@ -76,23 +117,32 @@ void TestGameItem::dropDownWidth_data()
 {
     QTest::addColumn<QList<int>>("widths");
     QTest::addColumn<int>("expected");
-    QTest::newRow("none") << QList<int> {} << 0;
+    QTest::newRow("empty list keeps the box's width") << QList<int> {} << 1;
+    QTest::newRow("only empty texts") << QList<int> { 0, 0 } << 1;
     QTest::newRow("one") << QList<int> { 100 } << 130;
     QTest::newRow("widest first") << QList<int> { 200, 150, 199 } << 230;
+    QTest::newRow("widest first, narrow between") << QList<int> { 300, 10, 200 } << 330;
     // The value already holds the margin, so a slightly wider item later
     // does not raise it.
     QTest::newRow("within the margin") << QList<int> { 100, 120 } << 130;
+    QTest::newRow("equal to the value") << QList<int> { 200, 230 } << 230;
     QTest::newRow("beyond the margin") << QList<int> { 100, 131 } << 161;
+    QTest::newRow("growing") << QList<int> { 10, 50, 100 } << 130;
 }
 
 void TestGameItem::dropDownWidth()
 {
     QFETCH(QList<int>, widths);
     QFETCH(int, expected);
+    // Item i is measured as widths[i] pixels.
     QStringList texts;
-    for (int w : widths)
-        texts.append(QString(w, QLatin1Char('x')));
-    QCOMPARE(GameListDropDownWidth(texts, [](const QString &t) { return int(t.size()); }), expected);
+    for (int i = 0; i < widths.size(); ++i)
+        texts.append(QString::number(i));
+    const int result = ListDropDownWidth(texts, [&](const QString &t) { return widths.at(t.toInt()); });
+    QCOMPARE(result, expected);
+    const int widest = widths.isEmpty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    if (widest > 0)
+        QVERIFY(result >= widest && result <= widest + 30);
 }
 
 void TestGameItem::filterTable()
@@ -120,5 +170,5 @@ void TestGameItem::filterMenuChecks()
     QCOMPARE(CheckFilterMenuItem(-1), QList<bool>(8, false));
 }
 
-QTEST_GUILESS_MAIN(TestGameItem)
+RAVOLT_TEST_GUILESS_MAIN(TestGameItem)
 #include "TestGameItem.moc"

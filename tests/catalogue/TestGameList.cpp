@@ -4,6 +4,7 @@
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
 #include "common/OddFiles.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
@@ -90,7 +91,7 @@ void TestGameList::init()
 
 void TestGameList::cleanup()
 {
-    Paths::setLauncherFolder(QString());
+    TestEnvironment::resetLauncherFolder();
 }
 
 void TestGameList::filters_data()
@@ -388,5 +389,5 @@ void TestGameList::entryByTarget()
     QVERIFY(!ReadCatalogueEntry("missing"));
 }
 
-QTEST_GUILESS_MAIN(TestGameList)
+RAVOLT_TEST_GUILESS_MAIN(TestGameList)
 #include "TestGameList.moc"

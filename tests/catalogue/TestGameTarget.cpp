@@ -1,4 +1,5 @@
 #include "catalogue/GameTarget.h"
+#include "common/TestEnvironment.h"
 
 #include <QTest>
 
@@ -50,5 +51,5 @@ void TestGameTarget::messageOnOneLine()
     QVERIFY(!message.contains('\n'));
 }
 
-QTEST_GUILESS_MAIN(TestGameTarget)
+RAVOLT_TEST_GUILESS_MAIN(TestGameTarget)
 #include "TestGameTarget.moc"

@@ -1,4 +1,5 @@
 #include "catalogue/ListItemText.h"
+#include "common/TestEnvironment.h"
 
 #include <QTest>
 
@@ -10,6 +11,8 @@ private slots:
     void parse_data();
     void parse();
     void makeRoundTrips();
+    void withPictureText_data();
+    void withPictureText();
 };
 
 void TestListItemText::parse_data()
@@ -54,6 +57,11 @@ void TestListItemText::parse_data()
                                                    << "";
     QTest::newRow("empty comment") << "<IMG src=\"idx:0\" align=\"middle\"> a<!---->" << 0 << "a"
                                    << "";
+    // The number drawn is the one the catalogue stores: from the first ":".
+    QTest::newRow("colon before the number") << "<IMG alt=\"a:b\" src=\"idx:5\"> a" << -1 << "a"
+                                             << "";
+    QTest::newRow("number ends after the tag") << "<IMG src=idx:5> a\"" << -1 << "a\""
+                                               << "";
     QTest::newRow("empty") << "" << -1 << ""
                            << "";
 }
@@ -80,5 +88,39 @@ void TestListItemText::makeRoundTrips()
     QCOMPARE(ListItemText::comment(item), QStringLiteral("sky"));
 }
 
-QTEST_GUILESS_MAIN(TestListItemText)
+void TestListItemText::withPictureText_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("changed");
+
+    QTest::newRow("new game item") << "<IMG src=\"idx:21\" align=\"middle\"> Sky<!--sky-->"
+                                   << "19"
+                                   << "<IMG src=\"idx:19\" align=\"middle\"> Sky<!--sky-->";
+    QTest::newRow("number as read, no range check") << "<IMG src=\"idx:3\" align=\"middle\"> a"
+                                                    << "99 "
+                                                    << "<IMG src=\"idx:99 \" align=\"middle\"> a";
+    QTest::newRow("run ends at the first a") << "<IMG src=\"idx:1\" title=\"x\" align=\"middle\"> a"
+                                             << "5"
+                                             << "<IMG src=\"idx:5\" align=\"middle\"> a";
+    QTest::newRow("no colon") << "Sky<!--sky-->"
+                              << "5"
+                              << "Sky<!--sky-->";
+    QTest::newRow("a right after the colon") << "x:abc"
+                                             << "5"
+                                             << "x:abc";
+    QTest::newRow("no a after the colon") << "x:1\" "
+                                          << "5"
+                                          << "x:1\" ";
+}
+
+void TestListItemText::withPictureText()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, number);
+    QFETCH(QString, changed);
+    QCOMPARE(ListItemText::withPictureText(item, number), changed);
+}
+
+RAVOLT_TEST_GUILESS_MAIN(TestListItemText)
 #include "TestListItemText.moc"

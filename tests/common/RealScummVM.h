@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/TestSupport.h"
+
 #include <QString>
-#include <QTest>
 
 // The interpreter and free game from Debian's packages that the
 // integration tests drive.
@@ -14,14 +15,3 @@ QString program();
 QString skyData();
 
 } // namespace RealScummVM
-
-// The test command installs what the integration tests need, so in CI a
-// missing piece is a failure; elsewhere the test is skipped.
-#define RAVOLT_REQUIRE_INSTALLED(condition, what)                                                                      \
-    do {                                                                                                               \
-        if (!(condition)) {                                                                                            \
-            if (qEnvironmentVariableIsSet("CI"))                                                                       \
-                QFAIL(what " is not installed");                                                                       \
-            QSKIP(what " is not installed");                                                                           \
-        }                                                                                                              \
-    } while (false)

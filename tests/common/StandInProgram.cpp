@@ -27,12 +27,17 @@ void writeScript(const QString &fileName, const QByteArray &body)
             | QFile::ExeOther);
 }
 
-void writeRecorder(const QString &fileName, const QString &recordFile)
+void writeRecorder(const QString &fileName, const QString &recordFile, const QByteArray &versionLine)
 {
     const QByteArray record = shellQuoted(recordFile);
-    writeScript(fileName,
-        "{ printf '%s\\0' \"$(pwd)\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > " + record + ".part\nmv "
-            + record + ".part " + record + "\n");
+    const QByteArray part = shellQuoted(recordFile + QStringLiteral(".part"));
+    QByteArray body;
+    if (!versionLine.isEmpty())
+        body += "if [ \"$1\" = --version ]; then printf '%s\\n' " + shellQuoted(QString::fromLocal8Bit(versionLine))
+            + "; exit 0; fi\n";
+    body += "{ printf '%s\\0' \"$(pwd)\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > " + part + "\nmv " + part
+        + " " + record + "\n";
+    writeScript(fileName, body);
 }
 
 QStringList readRecord(const QString &recordFile)

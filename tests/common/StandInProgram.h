@@ -13,8 +13,9 @@ void writeScript(const QString &fileName, const QByteArray &body);
 
 // A script that records its working folder and then its arguments into
 // recordFile, each ended by a NUL, and that puts the file in place only
-// when it is whole.
-void writeRecorder(const QString &fileName, const QString &recordFile);
+// when it is whole. With a versionLine, "--version" alone prints that line
+// and records nothing, as ScummVM answers the launcher's version check.
+void writeRecorder(const QString &fileName, const QString &recordFile, const QByteArray &versionLine = {});
 
 // The recorded working folder followed by the arguments.
 QStringList readRecord(const QString &recordFile);

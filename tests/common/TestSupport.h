@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTest>
 
 namespace TestSupport
 {
@@ -25,3 +26,14 @@ template <typename T, typename Window> T *control(const Window &window, const ch
 {
     return control<T>(static_cast<const QObject *>(&*window), name);
 }
+
+// The test command installs the programs the tests drive, so in CI a
+// missing one is a failure; elsewhere the test is skipped.
+#define RAVOLT_REQUIRE_INSTALLED(condition, what)                                                                      \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            if (qEnvironmentVariableIsSet("CI"))                                                                       \
+                QFAIL(what " is not installed");                                                                       \
+            QSKIP(what " is not installed");                                                                           \
+        }                                                                                                              \
+    } while (false)

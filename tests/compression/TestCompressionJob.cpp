@@ -1,4 +1,5 @@
 #include "common/StandInProgram.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "compression/CompressionFiles.h"
 #include "compression/CompressionJob.h"
@@ -218,5 +219,5 @@ void TestCompressionJob::overwriteQuestion()
     QCOMPARE(job.expectedResult(), gameFolder() + "/simon2.ogg");
 }
 
-QTEST_GUILESS_MAIN(TestCompressionJob)
+RAVOLT_TEST_GUILESS_MAIN(TestCompressionJob)
 #include "TestCompressionJob.moc"

@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "compression/BatchFile.h"
 #include "compression/CompressionFiles.h"
@@ -204,5 +205,5 @@ void TestCompressionTools::findIgnoringCase()
     QCOMPARE(CompressionFiles::FindIgnoringCase(dir.filePath("folder.so3")), QString());
 }
 
-QTEST_GUILESS_MAIN(TestCompressionTools)
+RAVOLT_TEST_GUILESS_MAIN(TestCompressionTools)
 #include "TestCompressionTools.moc"

@@ -1,4 +1,5 @@
 #include "common/StandInProgram.h"
+#include "common/TestEnvironment.h"
 #include "compression/ToolCommand.h"
 #include "platform/ProgramLocator.h"
 
@@ -132,5 +133,5 @@ void TestToolCommand::chosenByInstalledTools()
     QCOMPARE(c.batchLine("/g/voices.res"), "compress_saga --vorbis -m None -M None -q 3 \"/g/voices.res\"");
 }
 
-QTEST_GUILESS_MAIN(TestToolCommand)
+RAVOLT_TEST_GUILESS_MAIN(TestToolCommand)
 #include "TestToolCommand.moc"

@@ -1,6 +1,7 @@
 #include "compression/gui/ToolsFixture.h"
 
 #include "common/RealScummVM.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "compression/ToolCommand.h"
 
@@ -271,5 +272,5 @@ void TestCompressionTools::failingToolLeavesNoResult()
     QVERIFY(!QFile::exists(f.batchFile()));
 }
 
-QTEST_MAIN(TestCompressionTools)
+RAVOLT_TEST_MAIN(TestCompressionTools)
 #include "TestCompressionTools.moc"

@@ -3,6 +3,7 @@
 #include "app/gui/TMainfrm.h"
 #include "app/gui/TOptionsfrm.h"
 #include "common/RealScummVM.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/TIniFile.h"
 #include "settings/Preferences.h"
@@ -138,5 +139,5 @@ void TestOptionsSavePath::emptyValueIsNoFolderToScummVM()
     QVERIFY2(listed.contains("There are no save states"), qPrintable(listed));
 }
 
-QTEST_MAIN(TestOptionsSavePath)
+RAVOLT_TEST_MAIN(TestOptionsSavePath)
 #include "TestOptionsSavePath.moc"

@@ -2,6 +2,7 @@
 
 #include "app/widgets/ToggleImage.h"
 #include "common/RealScummVM.h"
+#include "common/TestEnvironment.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,8 +33,7 @@ bool alive(pid_t pid)
 
 } // namespace
 
-// Run through the window starts the installed interpreter on the game
-// with the launcher's own argument list.
+// Run through the window starts the installed interpreter on the game.
 class TestRunFromLauncher : public QObject
 {
     Q_OBJECT
@@ -41,8 +41,6 @@ class TestRunFromLauncher : public QObject
 private slots:
     void initTestCase();
     void runsRealInterpreter();
-    void argumentListsThroughWindow_data();
-    void argumentListsThroughWindow();
 };
 
 void TestRunFromLauncher::initTestCase()
@@ -102,43 +100,5 @@ void TestRunFromLauncher::runsRealInterpreter()
     QVERIFY(w->isVisible());
 }
 
-void TestRunFromLauncher::argumentListsThroughWindow_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("other");
-    QTest::addColumn<QStringList>("arguments"); // without the folder's
-
-    const QStringList plain { "-m192", "-r192", "--tempo=100", "-s192", "-gadvmame2x", "-n", "--talkspeed=60", "-x-1",
-        "--joystick=-1", "-d0", "--aspect-ratio", "-F" };
-    QTest::newRow("blanks, ampersand and quotes") << "Sky & Co's \"best\" games"
-                                                  << "" << plain + QStringList { "sky" };
-    QTest::newRow("two other options") << "sky"
-                                       << "--native-mt32  --alt-intro"
-                                       << plain + QStringList { "--native-mt32", "--alt-intro", "sky" };
-}
-
-void TestRunFromLauncher::argumentListsThroughWindow()
-{
-    QFETCH(QString, folder);
-    QFETCH(QString, other);
-    QFETCH(QStringList, arguments);
-    MainfrmFixture f;
-    Preferences::write(Preferences::closeonrun, 0);
-    f.writeStandIn();
-    const QString game = f.path(folder);
-    QVERIFY(QDir().mkpath(game));
-
-    TMainfrm *w = f.createShown();
-    QVERIFY(f.chooseGame("sky"));
-    // Run trims the typed path.
-    control<QLineEdit>(w, "editboxpath")->setText("  " + game + "  ");
-    control<QComboBox>(w, "comboboxOther")->setEditText(other);
-    QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
-    QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxTexts().join('\n')));
-    QCOMPARE(f.startedArguments(), QStringList { "-p" + game + "/" } + arguments);
-    // ScummVM works in the launcher's current folder.
-    QCOMPARE(StandInProgram::readRecord(f.record()).value(0), QDir::currentPath());
-}
-
-QTEST_MAIN(TestRunFromLauncher)
+RAVOLT_TEST_MAIN(TestRunFromLauncher)
 #include "TestRunFromLauncher.moc"

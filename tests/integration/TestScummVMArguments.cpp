@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "launch/CommandLine.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/EveryOption.h"
 #include "common/RealScummVM.h"
 
 Q_DECLARE_METATYPE(TLaunchSettings)
@@ -63,22 +65,10 @@ void TestScummVMArguments::optionsAreKnown_data()
     plain.GamePath = QDir::tempPath(); // ScummVM refuses a folder that does not exist
     QTest::newRow("plain") << plain;
 
-    TLaunchSettings all = plain;
-    all.BootParam = QStringLiteral("300");
-    all.CdDrive = 1;
-    all.SoundMode = 6;
-    all.GraphicsFilter = 11;
-    all.Subtitles = false;
-    all.setLoadGame(0, QStringLiteral("12: Cafe"));
-    all.LanguageType = QStringLiteral("Sword1");
-    all.Language = 6;
-    all.Platform = 2;
-    all.Joystick = 1;
-    all.DebugLevel = 1;
-    all.DumpScripts = true;
-    all.AspectRatio = false;
-    all.Fullscreen = true;
-    all.OtherOptions = QStringLiteral("--multi-midi --native-mt32");
+    // No target: the options alone are read.
+    TLaunchSettings all = everyOption();
+    all.GameTarget.clear();
+    all.GamePath = plain.GamePath;
     QTest::newRow("every option") << all;
 
     for (int i = 0; i < TLaunchSettings::GraphicsFilterCount; ++i) {
@@ -132,5 +122,5 @@ void TestScummVMArguments::folderArrivesWhole()
     QVERIFY2(output.contains(folder), qPrintable(output));
 }
 
-QTEST_GUILESS_MAIN(TestScummVMArguments)
+RAVOLT_TEST_GUILESS_MAIN(TestScummVMArguments)
 #include "TestScummVMArguments.moc"

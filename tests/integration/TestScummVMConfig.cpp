@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "launch/GameSettingsStore.h"
 #include "launch/SettingsFixture.h"
 #include "platform/TMemIniFile.h"
@@ -8,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "common/EveryOption.h"
 #include "common/RealScummVM.h"
 
 namespace
@@ -55,25 +57,14 @@ Run runScummVM(const QString &home, const QStringList &arguments)
     return run;
 }
 
+// Every option set, for sky in its data folder.
 TLaunchSettings skySettings()
 {
-    TLaunchSettings s;
+    TLaunchSettings s = everyOption();
     s.GameTarget = "sky";
     s.LanguageType = "Sky";
-    s.GamePath = skyData;
-    s.GraphicsFilter = 8;
-    s.SoundMode = 1;
     s.Language = 1;
-    s.Platform = 0;
-    s.Joystick = 0;
-    s.MusicVolume = 100;
-    s.SfxVolume = 150;
-    s.SpeechVolume = 200;
-    s.MusicTempo = 120;
-    s.TalkSpeed = 70;
-    s.AspectRatio = false;
-    s.Fullscreen = true;
-    s.Subtitles = false;
+    s.GamePath = skyData;
     return s;
 }
 
@@ -119,7 +110,7 @@ void TestScummVMConfig::settingsSurviveScummVM()
     const QByteArray rewritten = f.ini();
     QVERIFY2(rewritten.contains("talkspeed=90") && !rewritten.contains("talkspeed = 90"), rewritten.constData());
 
-    const LoadedGame g = LoadGameSettings("sky", TLaunchSettings(), 1);
+    const LoadedGame g = LoadGameSettings("sky", TLaunchSettings(), 2);
     QVERIFY(g.error.isEmpty());
     QCOMPARE(g.settings.GamePath, written.GamePath);
     for (const char *name :
@@ -143,8 +134,8 @@ void TestScummVMConfig::settingsSurviveScummVM()
     WriteGameSettings(again);
     const Run relist = runScummVM(home, { config, "--list-targets" });
     QVERIFY2(relist.output.contains(QRegularExpression("(^|\\n)sky\\s")), qPrintable(relist.output));
-    QCOMPARE(LoadGameSettings("sky", TLaunchSettings(), 1).settings.MusicTempo, 60);
+    QCOMPARE(LoadGameSettings("sky", TLaunchSettings(), 2).settings.MusicTempo, 60);
 }
 
-QTEST_GUILESS_MAIN(TestScummVMConfig)
+RAVOLT_TEST_GUILESS_MAIN(TestScummVMConfig)
 #include "TestScummVMConfig.moc"

@@ -1,37 +1,25 @@
 #pragma once
 
+#include "common/PreferencesFixture.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "launch/TLaunchSettings.h"
 #include "platform/Paths.h"
-#include "platform/RegistryStore.h"
-#include "platform/SettingsRegistryStore.h"
 #include "settings/Preferences.h"
 #include "settings/ScummVMIni.h"
 
-#include <QTemporaryDir>
-
 // A launcher of its own for one test: preferences, ScummVM's
-// configuration folder and the catalogue all in one temporary folder.
-class SettingsFixture
+// configuration folder and the catalogue all in the preferences' folder.
+class SettingsFixture : public PreferencesFixture
 {
 public:
     SettingsFixture()
-        : m_store(m_dir.filePath(QStringLiteral("registry")))
     {
-        RegistryStore::setInstance(&m_store);
-        Preferences::write(Preferences::inipath, m_dir.path());
-        Paths::setLauncherFolder(m_dir.path());
+        Preferences::write(Preferences::inipath, dir());
+        Paths::setLauncherFolder(dir());
     }
-    ~SettingsFixture()
-    {
-        RegistryStore::setInstance(nullptr);
-        Paths::setLauncherFolder(QString());
-    }
-    SettingsFixture(const SettingsFixture &) = delete;
-    SettingsFixture &operator=(const SettingsFixture &) = delete;
+    ~SettingsFixture() { TestEnvironment::resetLauncherFolder(); }
 
-    QString dir() const { return m_dir.path(); }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
     QString iniPath() const { return GetScummVMIniPath(); }
     void writeIni(const QByteArray &text) const { TestSupport::writeFile(iniPath(), text); }
     QByteArray ini() const { return TestSupport::readFile(iniPath()); }
@@ -69,8 +57,4 @@ public:
         }
         qFatal("no field %s", qPrintable(name));
     }
-
-private:
-    QTemporaryDir m_dir;
-    SettingsRegistryStore m_store;
 };

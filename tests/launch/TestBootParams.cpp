@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "launch/BootParams.h"
 
 #include <QTest>
@@ -40,8 +41,6 @@ private slots:
     void keyFilter();
     void numberOf_data();
     void numberOf();
-    void dropDownWidth_data();
-    void dropDownWidth();
 };
 
 void TestBootParams::lists_data()
@@ -254,35 +253,5 @@ void TestBootParams::numberOf()
     QCOMPARE(BootParams::numberOf(text), number);
 }
 
-void TestBootParams::dropDownWidth_data()
-{
-    QTest::addColumn<QList<int>>("widths");
-    QTest::addColumn<int>("width");
-    QTest::newRow("empty list keeps the box's width") << QList<int> {} << 1;
-    QTest::newRow("only empty texts") << QList<int> { 0, 0 } << 1;
-    QTest::newRow("one item") << QList<int> { 200 } << 230;
-    QTest::newRow("wider within the margin") << QList<int> { 200, 220 } << 230;
-    QTest::newRow("equal to the running width") << QList<int> { 200, 230 } << 230;
-    QTest::newRow("wider than the margin") << QList<int> { 200, 231 } << 261;
-    QTest::newRow("widest first") << QList<int> { 300, 10, 200 } << 330;
-    QTest::newRow("growing") << QList<int> { 10, 50, 100 } << 130;
-}
-
-void TestBootParams::dropDownWidth()
-{
-    QFETCH(QList<int>, widths);
-    QFETCH(int, width);
-    // Item i is measured as widths[i] pixels.
-    QStringList items;
-    for (int i = 0; i < widths.size(); ++i)
-        items.append(QString::number(i));
-    const int result = BootParams::dropDownWidth(items, [&](const QString &text) { return widths.at(text.toInt()); });
-    QCOMPARE(result, width);
-    if (!widths.isEmpty() && *std::max_element(widths.begin(), widths.end()) > 0) {
-        const int widest = *std::max_element(widths.begin(), widths.end());
-        QVERIFY(result >= widest && result <= widest + 30);
-    }
-}
-
-QTEST_GUILESS_MAIN(TestBootParams)
+RAVOLT_TEST_GUILESS_MAIN(TestBootParams)
 #include "TestBootParams.moc"

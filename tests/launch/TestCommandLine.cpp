@@ -1,3 +1,5 @@
+#include "common/EveryOption.h"
+#include "common/TestEnvironment.h"
 #include "launch/CommandLine.h"
 
 #include <QTemporaryDir>
@@ -28,35 +30,6 @@ TLaunchSettings monkey(const QString &folder)
         s.GamePath = folder;
         s.SoundMode = 0;
         s.GraphicsFilter = 1;
-    });
-}
-
-// Every option that can pass something does.
-TLaunchSettings everything()
-{
-    return with([](TLaunchSettings &s) {
-        s.GameTarget = QStringLiteral("sword1");
-        s.GamePath = QStringLiteral("/g");
-        s.BootParam = QStringLiteral("300");
-        s.CdDrive = 1;
-        s.MusicVolume = 10;
-        s.SpeechVolume = 20;
-        s.MusicTempo = 150;
-        s.SfxVolume = 30;
-        s.SoundMode = 1;
-        s.GraphicsFilter = 9;
-        s.Subtitles = false;
-        s.TalkSpeed = 70;
-        s.setLoadGame(3, QStringLiteral("12: Outside the cafe"));
-        s.LanguageType = QStringLiteral("Sword1");
-        s.Language = 6;
-        s.Platform = 3;
-        s.Joystick = 1;
-        s.DebugLevel = 3;
-        s.DumpScripts = true;
-        s.AspectRatio = false;
-        s.Fullscreen = true;
-        s.OtherOptions = QStringLiteral("--alt-intro");
     });
 }
 
@@ -309,7 +282,7 @@ void TestCommandLine::runArguments_data()
         << "-p/g/    -m192  -r192  --tempo=100  -s192    -n  --talkspeed=60  -x-1    --joystick=-1  -d0   "
            "--aspect-ratio  -F   sky";
     QTest::newRow("every fragment present")
-        << everything() << QChar('/')
+        << everyOption() << QChar('/')
         << "-p/g/  -b300  --cdrom=1  -m10  -r20  --tempo=150  -s30  -eadlib  -ghq3x  --no-subtitles  "
            "--talkspeed=70  -x12  -qcz  --platform=mac  --joystick=1  -d3  -u  --no-aspect-ratio  -f  "
            "--alt-intro  sword1";
@@ -336,7 +309,7 @@ void TestCommandLine::shortcutArguments_data()
         << "-pC:\\Games\\Monkey \\ -m192 -r192 --tempo=100 -s192 -g2x -n --talkspeed=60 --joystick=-1 -x-1 -d0 "
            "--aspect-ratio -F monkey";
     QTest::newRow("saved game after language, platform and joystick")
-        << everything() << QChar('/')
+        << everyOption() << QChar('/')
         << "-p/g/ -b300 --cdrom=1 -m10 -r20 --tempo=150 -s30 -eadlib -ghq3x --no-subtitles --talkspeed=70 -qcz "
            "--platform=mac --joystick=1 -x12 -d3 -u --no-aspect-ratio -f --alt-intro sword1";
 }
@@ -383,12 +356,12 @@ void TestCommandLine::argumentLists_data()
             + QStringList { "--savepath=/home/me/my saves", "--alt-intro", "monkey" };
 
     QTest::newRow("every fragment, Run order")
-        << everything() << false
+        << everyOption() << false
         << QStringList { "-p/g/", "-b300", "--cdrom=1", "-m10", "-r20", "--tempo=150", "-s30", "-eadlib", "-ghq3x",
                "--no-subtitles", "--talkspeed=70", "-x12", "-qcz", "--platform=mac", "--joystick=1", "-d3", "-u",
                "--no-aspect-ratio", "-f", "--alt-intro", "sword1" };
     QTest::newRow("every fragment, shortcut order")
-        << everything() << true
+        << everyOption() << true
         << QStringList { "-p/g/", "-b300", "--cdrom=1", "-m10", "-r20", "--tempo=150", "-s30", "-eadlib", "-ghq3x",
                "--no-subtitles", "--talkspeed=70", "-qcz", "--platform=mac", "--joystick=1", "-x12", "-d3", "-u",
                "--no-aspect-ratio", "-f", "--alt-intro", "sword1" };
@@ -426,5 +399,5 @@ void TestCommandLine::splitWords()
     QCOMPARE(CommandLine::splitWords(text), words);
 }
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+RAVOLT_TEST_GUILESS_MAIN(TestCommandLine)
 #include "TestCommandLine.moc"

@@ -1,3 +1,6 @@
+#include "common/EveryOption.h"
+#include "common/TestEnvironment.h"
+#include "launch/BootParams.h"
 #include "launch/GameSettingsStore.h"
 #include "launch/SettingsFixture.h"
 
@@ -26,29 +29,12 @@ void writePreferences(const PrefList &prefs)
 }
 
 // Settings as another game left them, so that a value kept by mistake shows.
+// The game chosen before: every option set, the platform other than the
+// one the keys table reads.
 TLaunchSettings previousGame()
 {
-    TLaunchSettings s;
-    s.GameTarget = "monkey";
-    s.LanguageType = "CMI";
-    s.GamePath = "/games/monkey";
-    s.GraphicsFilter = 9;
-    s.SoundMode = 4;
-    s.Language = 3;
+    TLaunchSettings s = everyOption();
     s.Platform = 2;
-    s.Joystick = 1;
-    s.CdDrive = 1;
-    s.MusicVolume = s.SfxVolume = s.SpeechVolume = 7;
-    s.MusicTempo = 150;
-    s.TalkSpeed = 10;
-    s.DebugLevel = 5;
-    s.AspectRatio = false;
-    s.Fullscreen = true;
-    s.Subtitles = false;
-    s.DumpScripts = true;
-    s.BootParam = "42";
-    s.OtherOptions = "--native-mt32";
-    s.setLoadGame(2, "2: before");
     return s;
 }
 
@@ -130,7 +116,7 @@ void TestGameSettingsLoad::defaultsWithoutConfiguration()
     QVERIFY(!g.savedGames.enabled);
     QVERIFY(g.error.isEmpty());
     // Not touched by a game change.
-    QCOMPARE(s.OtherOptions, QString("--native-mt32"));
+    QCOMPARE(s.OtherOptions, previousGame().OtherOptions);
     QCOMPARE(s.DumpScripts, true);
     QVERIFY(!QFileInfo::exists(f.iniPath()));
 }
@@ -294,6 +280,8 @@ void TestGameSettingsLoad::catalogueTypes()
     QCOMPARE(g.languageIndex, index);
     QCOMPARE(g.settings.Language, index);
     QCOMPARE(g.bootParamType, bootType);
+    // The box is refilled: with the type's items, or emptied.
+    QCOMPARE(g.bootParamItems, std::optional<QStringList>(FillBootParamList(bootType)));
     QCOMPARE(ReadLanguage("sky", type), index);
 }
 
@@ -318,6 +306,7 @@ void TestGameSettingsLoad::unreadableSaveStopsLoading()
     // ...and nothing after them.
     QCOMPARE(g.settings.BootParam, before.BootParam);
     QCOMPARE(g.bootParamType, QString());
+    QCOMPARE(g.bootParamItems, std::nullopt); // the box is left alone
     QCOMPARE(g.settings.Joystick, before.Joystick);
     QCOMPARE(g.settings.MusicTempo, before.MusicTempo);
     QCOMPARE(g.settings.Platform, before.Platform);
@@ -365,5 +354,5 @@ void TestGameSettingsLoad::separateReadersOpenTheFileAnew()
     QCOMPARE(ReadGraphicsFilter("none"), 6);
 }
 
-QTEST_GUILESS_MAIN(TestGameSettingsLoad)
+RAVOLT_TEST_GUILESS_MAIN(TestGameSettingsLoad)
 #include "TestGameSettingsLoad.moc"

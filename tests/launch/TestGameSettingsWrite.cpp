@@ -1,10 +1,12 @@
 #include "catalogue/GameTarget.h"
+#include "common/EveryOption.h"
 #include "launch/GameSettingsStore.h"
 #include "launch/SettingsFixture.h"
 #include "platform/AppError.h"
 
-#include "platform/RegistryStore.h"
-#include "platform/SettingsRegistryStore.h"
+#include "common/PreferencesFixture.h"
+#include "common/TestEnvironment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,34 +101,15 @@ void TestGameSettingsWrite::write_data()
     QTest::newRow("new section at the end") << others << cleared() << others + "[sky]\n" + clearedKeys("\n");
     QTest::newRow("no file") << QByteArray() << cleared() << "[sky]\r\n" + clearedKeys("\r\n");
 
-    s = cleared();
-    s.AspectRatio = false;
-    s.Fullscreen = true;
-    s.Subtitles = false;
-    s.Platform = 3;
-    s.Joystick = 0;
-    s.GraphicsFilter = 11;
-    s.SoundMode = 5;
-    s.LanguageType = "Dig";
-    s.Language = 2;
-    s.CdDrive = 1;
-    s.SpeechVolume = 1;
-    s.MusicVolume = 2;
-    s.SfxVolume = 255;
-    s.MusicTempo = 200;
-    s.TalkSpeed = 0;
+    s = everyOption();
+    s.GameTarget = "sky";
     s.GamePath = "/g/Sky é";
-    s.DebugLevel = 7;
-    s.DumpScripts = true;
-    s.BootParam = "5";
-    s.OtherOptions = "-x";
-    s.setLoadGame(1, "1: a");
     QTest::newRow("every option, in order; the unstored ones absent")
         << QByteArray("[Sky]\r\nTEMPO=50\r\n") << s
-        << QByteArray("[Sky]\r\ntempo=200\r\naspect_ratio=false\r\nfullscreen=true\r\nplatform=mac\r\n"
-                      "joystick_num=0\r\nsubtitles=false\r\ngfx_mode=dotmatrix\r\nmusic_driver=windows\r\n"
-                      "language=zh\r\ncdrom=1\r\nspeech_volume=1\r\nmusic_volume=2\r\nsfx_volume=255\r\n"
-                      "talkspeed=0\r\npath=/g/Sky \xC3\xA9\r\n");
+        << QByteArray("[Sky]\r\ntempo=150\r\naspect_ratio=false\r\nfullscreen=true\r\nplatform=mac\r\n"
+                      "joystick_num=1\r\nsubtitles=false\r\ngfx_mode=hq3x\r\nmusic_driver=adlib\r\n"
+                      "language=cz\r\ncdrom=1\r\nspeech_volume=20\r\nmusic_volume=10\r\nsfx_volume=30\r\n"
+                      "talkspeed=70\r\npath=/g/Sky \xC3\xA9\r\n");
 
     s = cleared();
     s.LanguageType = "Zak";
@@ -220,13 +203,13 @@ void TestGameSettingsWrite::defaultFolderIsCreated()
     QTemporaryDir home;
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
-    SettingsRegistryStore store(home.filePath("registry"));
-    RegistryStore::setInstance(&store);
-    TLaunchSettings s = cleared();
-    s.GameTarget = "sky";
-    WriteGameSettings(s);
+    {
+        const PreferencesFixture preferences;
+        TLaunchSettings s = cleared();
+        s.GameTarget = "sky";
+        WriteGameSettings(s);
+    }
     const QString written = home.filePath("config/scummvm/scummvm.ini");
-    RegistryStore::setInstance(nullptr);
     qputenv("XDG_CONFIG_HOME", oldConfig);
     QVERIFY(QFile::exists(written));
     QVERIFY(TestSupport::readFile(written).startsWith("[sky]\r\n"));
@@ -313,5 +296,5 @@ void TestGameSettingsWrite::unusableTargetNotSaved()
     QCOMPARE(f.ini(), scummvmFile);
 }
 
-QTEST_GUILESS_MAIN(TestGameSettingsWrite)
+RAVOLT_TEST_GUILESS_MAIN(TestGameSettingsWrite)
 #include "TestGameSettingsWrite.moc"

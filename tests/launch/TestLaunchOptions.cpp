@@ -1,5 +1,7 @@
+#include "common/TestEnvironment.h"
 #include "launch/GameOptionWords.h"
 #include "launch/LaunchOptions.h"
+#include "launch/TLaunchSettings.h"
 
 #include <QTest>
 
@@ -112,6 +114,11 @@ void TestLaunchOptions::fragmentsFollowTheStoredWords()
         QCOMPARE(LaunchOptions::graphicsFilters()[i].fragment, " -g" + GameOptionWords::graphicsFilters()[i]);
     QCOMPARE(LaunchOptions::soundModes().size(), GameOptionWords::soundModes().size());
     QCOMPARE(LaunchOptions::platforms().size(), GameOptionWords::platforms().size());
+    // The settings keep an index only inside its list.
+    QCOMPARE(LaunchOptions::graphicsFilters().size(), TLaunchSettings::GraphicsFilterCount);
+    QCOMPARE(LaunchOptions::soundModes().size(), TLaunchSettings::SoundModeCount);
+    QCOMPARE(LaunchOptions::platforms().size(), TLaunchSettings::PlatformCount);
+    QCOMPARE(LaunchOptions::joysticks().size(), TLaunchSettings::JoystickCount);
 }
 
 void TestLaunchOptions::languageLists_data()
@@ -207,5 +214,5 @@ void TestLaunchOptions::fillLanguageList()
     QCOMPARE(fill.items, LaunchOptions::itemTexts(LaunchOptions::languages(type)));
 }
 
-QTEST_GUILESS_MAIN(TestLaunchOptions)
+RAVOLT_TEST_GUILESS_MAIN(TestLaunchOptions)
 #include "TestLaunchOptions.moc"

@@ -1,4 +1,5 @@
 #include "common/StandInProgram.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "launch/RunGame.h"
 #include "platform/AppError.h"
@@ -76,7 +77,7 @@ void TestRunGame::cleanup()
 {
     qputenv("PATH", m_oldPath);
     ProgramLocator::resetSystemFolders();
-    Paths::setLauncherFolder(QString());
+    TestEnvironment::resetLauncherFolder();
 }
 
 void TestRunGame::inputChecks_data()
@@ -270,5 +271,5 @@ void TestRunGame::startPassesExactArguments()
     QCOMPARE(StandInProgram::readRecord(record), QStringList { QDir(current.path()).canonicalPath() } + arguments);
 }
 
-QTEST_GUILESS_MAIN(TestRunGame)
+RAVOLT_TEST_GUILESS_MAIN(TestRunGame)
 #include "TestRunGame.moc"

@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "launch/SavedGames.h"
 #include "launch/SettingsFixture.h"
 #include "platform/TMemIniFile.h"
@@ -171,5 +172,5 @@ void TestSavedGames::saveThatCannotBeOpened()
     QVERIFY(!none.error.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestSavedGames)
+RAVOLT_TEST_GUILESS_MAIN(TestSavedGames)
 #include "TestSavedGames.moc"

@@ -1,16 +1,20 @@
 #include "common/OddFiles.h"
 #include "common/StandInProgram.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "launch/RunGame.h"
 #include "launch/Shortcut.h"
 #include "platform/DesktopEntry.h"
+#include "platform/DesktopShortcut.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLocator.h"
 #include "settings/Preferences.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +63,8 @@ private slots:
     void configuredDesktopFolderIsCreated();
     void missingProgram();
     void existingIconIsKept();
+    void desktopStartsShortcutWithExactArguments_data();
+    void desktopStartsShortcutWithExactArguments();
 
 private:
     QString desktop() const { return m_home->filePath("Desktop"); }
@@ -83,8 +89,8 @@ void TestShortcut::init()
 
 void TestShortcut::cleanup()
 {
-    Paths::setDesktopFolder(QString());
-    Paths::setLauncherFolder(QString());
+    TestEnvironment::resetDesktopFolder();
+    TestEnvironment::resetLauncherFolder();
     ProgramLocator::resetSystemFolders();
 }
 
@@ -233,5 +239,38 @@ void TestShortcut::existingIconIsKept()
     QCOMPARE(TestSupport::readFile(LauncherIconFile()), QByteArray("OLD"));
 }
 
-QTEST_GUILESS_MAIN(TestShortcut)
+void TestShortcut::desktopStartsShortcutWithExactArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("folder with blanks, ampersand and quotes")
+        << QStringList { "-p/home/me/Games/Monkey & \"Co\" 'Ltd'/", " monkey" };
+    QTest::newRow("characters a shell or the format would act on")
+        << QStringList { "$HOME", "`id`", "\\", "\\\\x", "%f", "%%", "a;b", "~", "*", "", "new\nline" };
+}
+
+void TestShortcut::desktopStartsShortcutWithExactArguments()
+{
+    QFETCH(QStringList, arguments);
+    const QString gio = QStandardPaths::findExecutable("gio");
+    RAVOLT_REQUIRE_INSTALLED(!gio.isEmpty(), "gio (libglib2.0-bin)");
+
+    QTemporaryDir launcher;
+    QTemporaryDir desktop;
+    Paths::setLauncherFolder(launcher.path() + "/Ravolt $HOME & 'co'");
+    QVERIFY(QDir().mkpath(Paths::launcherFolder()));
+    Paths::setDesktopFolder(desktop.path());
+    const QString record = launcher.filePath("record");
+    StandInProgram::writeRecorder(Paths::launcherFile("scummvm"), record);
+
+    QVERIFY(CreateGameShortcut("Monkey Island (monkey)", "The Secret of Monkey Island", arguments));
+    QProcess launch;
+    launch.start(gio, { "launch", DesktopShortcut::fileName(desktop.path(), "Monkey Island (monkey)") });
+    QVERIFY(launch.waitForFinished(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 10000);
+    // It runs in the launcher's folder, as the Path key says.
+    QCOMPARE(
+        StandInProgram::readRecord(record), QStringList { QDir(Paths::launcherFolder()).canonicalPath() } + arguments);
+}
+
+RAVOLT_TEST_GUILESS_MAIN(TestShortcut)
 #include "TestShortcut.moc"

@@ -1,4 +1,5 @@
 #include "common/OddFiles.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "common/ThrowawayAccount.h"
 #include "platform/AppError.h"
@@ -180,5 +181,5 @@ void TestAtomicFile::leavesNoTemporaryFile()
     }()));
 }
 
-QTEST_GUILESS_MAIN(TestAtomicFile)
+RAVOLT_TEST_GUILESS_MAIN(TestAtomicFile)
 #include "TestAtomicFile.moc"

@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/CdDrives.h"
 
@@ -47,5 +48,5 @@ void TestCdDrives::missingFile()
     QCOMPARE(CdDrives::listFromFile(dir.filePath("info")), QStringList {});
 }
 
-QTEST_GUILESS_MAIN(TestCdDrives)
+RAVOLT_TEST_GUILESS_MAIN(TestCdDrives)
 #include "TestCdDrives.moc"

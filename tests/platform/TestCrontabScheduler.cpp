@@ -1,4 +1,5 @@
 #include "common/CronSupport.h"
+#include "common/TestEnvironment.h"
 #include "platform/unix/CrontabScheduler.h"
 
 #include <QSysInfo>
@@ -185,5 +186,5 @@ void TestCrontabScheduler::targetComputer()
         QVERIFY_THROWS_EXCEPTION(SchedulerError, scheduler.setTargetComputer(name));
 }
 
-QTEST_GUILESS_MAIN(TestCrontabScheduler)
+RAVOLT_TEST_GUILESS_MAIN(TestCrontabScheduler)
 #include "TestCrontabScheduler.moc"

@@ -1,4 +1,5 @@
 #include "common/CronSupport.h"
+#include "common/TestEnvironment.h"
 #include "platform/unix/CrontabText.h"
 
 #include <QDir>
@@ -205,5 +206,5 @@ void TestCrontabText::markerWithProgram()
     QVERIFY_THROWS_EXCEPTION(SchedulerError, markerLine(QStringLiteral("a\nb"), program));
 }
 
-QTEST_GUILESS_MAIN(TestCrontabText)
+RAVOLT_TEST_GUILESS_MAIN(TestCrontabText)
 #include "TestCrontabText.moc"

@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "platform/DesktopEntry.h"
 
 #include <QTest>
@@ -98,5 +99,5 @@ void TestDesktopEntry::blanksAtTheEnds()
     QCOMPARE(unescapeString(*value), std::optional<QString>("  Monkey Island "));
 }
 
-QTEST_GUILESS_MAIN(TestDesktopEntry)
+RAVOLT_TEST_GUILESS_MAIN(TestDesktopEntry)
 #include "TestDesktopEntry.moc"

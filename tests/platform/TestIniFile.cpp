@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/TIniFile.h"
@@ -249,5 +250,5 @@ void TestIniFile::fullDiskLeavesOldFileWhole()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "ScummVM.ini" });
 }
 
-QTEST_GUILESS_MAIN(TestIniFile)
+RAVOLT_TEST_GUILESS_MAIN(TestIniFile)
 #include "TestIniFile.moc"

@@ -1,4 +1,5 @@
 #include "common/OddFiles.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/TMemIniFile.h"
@@ -317,5 +318,5 @@ void TestMemIniFile::hugeAndGarbageInput()
     QCOMPARE(huge.sectionNames().size(), n + 1);
 }
 
-QTEST_GUILESS_MAIN(TestMemIniFile)
+RAVOLT_TEST_GUILESS_MAIN(TestMemIniFile)
 #include "TestMemIniFile.moc"

@@ -1,4 +1,5 @@
 #include "common/OddFiles.h"
+#include "common/TestEnvironment.h"
 #include "platform/AppError.h"
 #include "platform/SettingsRegistryStore.h"
 
@@ -121,5 +122,5 @@ void TestRegistryStore::fileIsAFifo()
     QVERIFY(!QFileInfo(file).isFile());
 }
 
-QTEST_GUILESS_MAIN(TestRegistryStore)
+RAVOLT_TEST_GUILESS_MAIN(TestRegistryStore)
 #include "TestRegistryStore.moc"

@@ -1,4 +1,5 @@
 #include "common/OddFiles.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "common/ThrowawayAccount.h"
 #include "platform/RegularFile.h"
@@ -110,5 +111,5 @@ void TestRegularFile::noPermission()
     QCOMPARE(c.reason, QString("Permission denied"));
 }
 
-QTEST_GUILESS_MAIN(TestRegularFile)
+RAVOLT_TEST_GUILESS_MAIN(TestRegularFile)
 #include "TestRegularFile.moc"

@@ -1,9 +1,9 @@
+#include "common/PreferencesFixture.h"
+#include "common/TestEnvironment.h"
 #include "platform/Paths.h"
 #include "platform/RegistryStore.h"
-#include "platform/SettingsRegistryStore.h"
 #include "settings/Preferences.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -27,20 +27,17 @@ private slots:
     void ensureKeys();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<SettingsRegistryStore> m_store;
+    std::unique_ptr<PreferencesFixture> m_preferences;
 };
 
 void TestPreferences::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_store = std::make_unique<SettingsRegistryStore>(m_dir->path());
-    RegistryStore::setInstance(m_store.get());
+    m_preferences = std::make_unique<PreferencesFixture>();
 }
 
 void TestPreferences::cleanup()
 {
-    RegistryStore::setInstance(nullptr);
+    m_preferences.reset();
 }
 
 void TestPreferences::defaultsOnAFreshMachine()
@@ -112,14 +109,15 @@ void TestPreferences::readersWithoutControl()
 void TestPreferences::ensureKeys()
 {
     Preferences::ensureKeys();
-    QCOMPARE(m_store->readString(RegistryRoot::CurrentUser, Preferences::KeyPath, QString()), QStringLiteral("0"));
-    QCOMPARE(
-        m_store->readString(RegistryRoot::CurrentUser, Preferences::FiltersKeyPath, QString()), QStringLiteral("0"));
+    QCOMPARE(m_preferences->store().readString(RegistryRoot::CurrentUser, Preferences::KeyPath, QString()),
+        QStringLiteral("0"));
+    QCOMPARE(m_preferences->store().readString(RegistryRoot::CurrentUser, Preferences::FiltersKeyPath, QString()),
+        QStringLiteral("0"));
     // A value of the wrong kind counts as missing.
     Preferences::write(Preferences::font, QStringLiteral("Tahoma"));
-    m_store->writeString(RegistryRoot::CurrentUser, Preferences::KeyPath, "closeonrun", "yes");
+    m_preferences->store().writeString(RegistryRoot::CurrentUser, Preferences::KeyPath, "closeonrun", "yes");
     QVERIFY(Preferences::controlState(Preferences::closeonrun, false));
 }
 
-QTEST_GUILESS_MAIN(TestPreferences)
+RAVOLT_TEST_GUILESS_MAIN(TestPreferences)
 #include "TestPreferences.moc"

@@ -1,4 +1,5 @@
 #include "catalogue/GameItem.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/TMemIniFile.h"
@@ -299,5 +300,5 @@ void TestCompatibilityPage::hostilePages()
     QVERIFY(after[1] == "sky=21" || after[1] == "sky=(none)");
 }
 
-QTEST_GUILESS_MAIN(TestCompatibilityPage)
+RAVOLT_TEST_GUILESS_MAIN(TestCompatibilityPage)
 #include "TestCompatibilityPage.moc"

@@ -28,6 +28,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <tuple>
+
 namespace
 {
 
@@ -40,14 +42,25 @@ ImageListBox *imageBox(QWidget *parent, QRect geometry, const QString &hint)
     return box;
 }
 
-TrackBar *trackBar(QWidget *parent, int left, int top, int minimum, int maximum, int start, const QString &hint)
+// A slider over `range`, at its default, for the option `what`.
+TrackBar *trackBar(QWidget *parent, int left, int top, TLaunchSettings::SliderRange range, const char *what)
 {
     auto *bar = new TrackBar(parent);
-    bar->setRange(minimum, maximum);
-    bar->setValue(start);
+    bar->setRange(range.minimum, range.maximum);
+    bar->setValue(range.byDefault);
     bar->setGeometry(left, top, 81, 25);
-    bar->setToolTip(hint);
+    bar->setToolTip(QStringLiteral("Set the %1 %2-%3 (Default %4)")
+                        .arg(QLatin1String(what))
+                        .arg(range.minimum)
+                        .arg(range.maximum)
+                        .arg(range.byDefault));
     return bar;
+}
+
+// The hint of the label that puts the slider of `what` back to its default.
+QString resetHint(TLaunchSettings::SliderRange range, const char *what)
+{
+    return QStringLiteral("Set the %1 back to the default setting (%2)").arg(QLatin1String(what)).arg(range.byDefault);
 }
 
 QPushButton *button(QWidget *parent, int top, const QString &caption, const QString &hint)
@@ -155,27 +168,22 @@ void TMainfrm::createControls()
     comboboxPlatform = imageBox(this, { 151, 216, 66, 22 }, QStringLiteral("Select a platform. Pc is the default"));
     comboboxPlatform->setItems(LaunchOptions::itemTexts(LaunchOptions::platforms()));
 
-    lblmusicvolume = addLabel(QStringLiteral("Music Volume"), 256, 56,
-        QStringLiteral("Set the Music Volume back to the default setting (192)"));
-    trackbarMusicVolume
-        = trackBar(this, 248, 70, 0, 255, 192, QStringLiteral("Set the Music Volume 0-255 (Default 192)"));
-    lblsfxvolume = addLabel(
-        QStringLiteral("Sfx Volume"), 256, 104, QStringLiteral("Set the Sfx Volume back to the default setting (192)"));
-    trackbarSfxVolume = trackBar(this, 248, 118, 0, 255, 192, QStringLiteral("Set the Sfx Volume 0-255 (Default 192)"));
-    lblSpeechVolume = addLabel(QStringLiteral("Speech Volume"), 256, 152,
-        QStringLiteral("Set the Speech Volume back to the default setting (192)"));
-    trackbarSpeechVolume
-        = trackBar(this, 248, 166, 0, 255, 192, QStringLiteral("Set the Speech Volume 0-255 (Default 192)"));
-    lblmusictempo = addLabel(QStringLiteral("Music Tempo"), 352, 56,
-        QStringLiteral("Set the Music Tempo back to the default setting (100)"));
-    trackbarMusicTempo
-        = trackBar(this, 344, 70, 50, 200, 100, QStringLiteral("Set the Music Tempo 50-200 (Default 100)"));
-    lbltalkspeed = addLabel(
-        QStringLiteral("Talk Speed"), 352, 104, QStringLiteral("Set the Talk Speed back to the default setting (60)"));
-    trackbarTalkSpeed = trackBar(this, 344, 118, 0, 100, 60, QStringLiteral("Set the Talk Speed 0-100 (Default 60)"));
-    lbldebug = addLabel(
-        QStringLiteral("Debug Level"), 352, 152, QStringLiteral("Set the Debug Level back to the default setting (0)"));
-    trackbarDebugLevel = trackBar(this, 344, 166, 0, 10, 0, QStringLiteral("Set the Debug Level 0-10 (Default 0)"));
+    const TLaunchSettings::SliderRange volume = TLaunchSettings::VolumeRange;
+    lblmusicvolume = addLabel(QStringLiteral("Music Volume"), 256, 56, resetHint(volume, "Music Volume"));
+    trackbarMusicVolume = trackBar(this, 248, 70, volume, "Music Volume");
+    lblsfxvolume = addLabel(QStringLiteral("Sfx Volume"), 256, 104, resetHint(volume, "Sfx Volume"));
+    trackbarSfxVolume = trackBar(this, 248, 118, volume, "Sfx Volume");
+    lblSpeechVolume = addLabel(QStringLiteral("Speech Volume"), 256, 152, resetHint(volume, "Speech Volume"));
+    trackbarSpeechVolume = trackBar(this, 248, 166, volume, "Speech Volume");
+    lblmusictempo
+        = addLabel(QStringLiteral("Music Tempo"), 352, 56, resetHint(TLaunchSettings::MusicTempoRange, "Music Tempo"));
+    trackbarMusicTempo = trackBar(this, 344, 70, TLaunchSettings::MusicTempoRange, "Music Tempo");
+    lbltalkspeed
+        = addLabel(QStringLiteral("Talk Speed"), 352, 104, resetHint(TLaunchSettings::TalkSpeedRange, "Talk Speed"));
+    trackbarTalkSpeed = trackBar(this, 344, 118, TLaunchSettings::TalkSpeedRange, "Talk Speed");
+    lbldebug
+        = addLabel(QStringLiteral("Debug Level"), 352, 152, resetHint(TLaunchSettings::DebugLevelRange, "Debug Level"));
+    trackbarDebugLevel = trackBar(this, 344, 166, TLaunchSettings::DebugLevelRange, "Debug Level");
 
     lblBootParam = addLabel(QStringLiteral("Boot Param"), 448, 56, QStringLiteral("Clear the selected Boot Parameter"));
     comboboxBootParam = new DropDownBox(this);
@@ -251,21 +259,21 @@ void TMainfrm::createMenus()
     };
 
     PopupMenu1 = new QMenu(this);
-    MenuScummVMReadMe = item(PopupMenu1, "ScummVM ReadMe", 30);
-    MenuRavoltReadme = item(PopupMenu1, "Ravolt ReadMe", 30);
+    MenuScummVMReadMe = item(PopupMenu1, "ScummVM ReadMe", Pictures::Readme);
+    MenuRavoltReadme = item(PopupMenu1, "Ravolt ReadMe", Pictures::Readme);
     PopupMenu1->addSeparator();
-    MenuScummVMHomepage = item(PopupMenu1, "ScummVM Homepage", 39);
-    MenuRavoltHomepage = item(PopupMenu1, "ScummVM Ravolt Homepage", 39);
+    MenuScummVMHomepage = item(PopupMenu1, "ScummVM Homepage", Pictures::Homepage);
+    MenuRavoltHomepage = item(PopupMenu1, "ScummVM Ravolt Homepage", Pictures::Homepage);
     PopupMenu1->addSeparator();
-    MenuScummVMIni = item(PopupMenu1, "ScummVM.ini", 29);
+    MenuScummVMIni = item(PopupMenu1, "ScummVM.ini", Pictures::IniFile);
     PopupMenu1->addSeparator();
-    MenuCheckForUpdate = item(PopupMenu1, "Check for Update", 35);
-    MenuUpdateGlyphs = item(PopupMenu1, "Update Glyphs", 28);
+    MenuCheckForUpdate = item(PopupMenu1, "Check for Update", Pictures::CheckForUpdate);
+    MenuUpdateGlyphs = item(PopupMenu1, "Update Glyphs", Pictures::GlyphUpdate);
     PopupMenu1->addSeparator();
-    MenuOptions = item(PopupMenu1, "Options", 42);
-    MenuGameManager = item(PopupMenu1, "Game Manager", 29);
-    MenuAdditionalTools = item(PopupMenu1, "Additional Tools", 38);
-    MenuScheduleUpdates = item(PopupMenu1, "Schedule Updates", 40);
+    MenuOptions = item(PopupMenu1, "Options", Pictures::Options);
+    MenuGameManager = item(PopupMenu1, "Game Manager", Pictures::IniFile);
+    MenuAdditionalTools = item(PopupMenu1, "Additional Tools", Pictures::AdditionalTools);
+    MenuScheduleUpdates = item(PopupMenu1, "Schedule Updates", Pictures::Schedule);
 
     PopupMenu2 = new QMenu(this);
     MenuDailyBuild = item(PopupMenu2, "Daily Build", -1);
@@ -385,12 +393,13 @@ void TMainfrm::connectControls()
     reset(lblcddrive, [this] { comboboxcddrive->setCurrentIndex(-1); });
     reset(lblJoystick, [this] { comboboxJoystick->setCurrentIndex(-1); });
     reset(lblPlatform, [this] { comboboxPlatform->setCurrentIndex(-1); });
-    reset(lblmusicvolume, [this] { trackbarMusicVolume->setValue(192); });
-    reset(lblsfxvolume, [this] { trackbarSfxVolume->setValue(192); });
-    reset(lblSpeechVolume, [this] { trackbarSpeechVolume->setValue(192); });
-    reset(lblmusictempo, [this] { trackbarMusicTempo->setValue(100); });
-    reset(lbltalkspeed, [this] { trackbarTalkSpeed->setValue(60); });
-    reset(lbldebug, [this] { trackbarDebugLevel->setValue(0); });
+    for (auto [label, bar, range] : { std::tuple { lblmusicvolume, trackbarMusicVolume, TLaunchSettings::VolumeRange },
+             std::tuple { lblsfxvolume, trackbarSfxVolume, TLaunchSettings::VolumeRange },
+             std::tuple { lblSpeechVolume, trackbarSpeechVolume, TLaunchSettings::VolumeRange },
+             std::tuple { lblmusictempo, trackbarMusicTempo, TLaunchSettings::MusicTempoRange },
+             std::tuple { lbltalkspeed, trackbarTalkSpeed, TLaunchSettings::TalkSpeedRange },
+             std::tuple { lbldebug, trackbarDebugLevel, TLaunchSettings::DebugLevelRange } })
+        reset(label, [bar = bar, value = range.byDefault] { bar->setValue(value); });
     reset(lblBootParam, [this] { lblBootParamClick(); });
     reset(lblOther, [this] {
         comboboxOther->setCurrentIndex(-1);

@@ -9,7 +9,6 @@
 #include "app/widgets/TrayIcon.h"
 #include "catalogue/CatalogueEntry.h"
 #include "catalogue/GameItem.h"
-#include "launch/BootParams.h"
 #include "launch/CommandLine.h"
 #include "launch/GameSettingsStore.h"
 #include "launch/LaunchOptions.h"
@@ -77,8 +76,13 @@ void TMainfrm::showLaunchSettings(const TLaunchSettings &s)
     imgFullscreen->setState(s.Fullscreen);
     imgSubtitles->setState(s.Subtitles);
     imgDumpScripts->setState(s.DumpScripts);
-    comboboxBootParam->setEditText(s.BootParam);
-    comboboxOther->setEditText(s.OtherOptions);
+    // An empty text selects no item either.
+    for (auto [box, text] : { std::pair<QComboBox *, QString> { comboboxBootParam, s.BootParam },
+             std::pair<QComboBox *, QString> { comboboxOther, s.OtherOptions } }) {
+        if (text.isEmpty())
+            box->setCurrentIndex(-1);
+        box->setEditText(text);
+    }
     comboboxLoadGame->setCurrentIndex(TLaunchSettings::indexIn(s.LoadGame, comboboxLoadGame->count()));
 }
 
@@ -107,24 +111,16 @@ void TMainfrm::comboboxgameChange()
 
     TLaunchSettings shown = loaded.settings;
     shown.LanguageType = m_languageType;
-    if (!loaded.error.isEmpty()) {
-        // The loading stops at the saved game that could not be read.
-        shown.BootParam = comboboxBootParam->currentText();
-        showLaunchSettings(shown);
-        if (!loaded.readError.isEmpty())
-            MessageBoxes::error(this, loaded.readError);
-        MessageBoxes::error(this, loaded.error);
-        return;
+    if (loaded.bootParamItems) {
+        comboboxBootParam->clear();
+        comboboxBootParam->addItems(*loaded.bootParamItems);
+        comboboxBootParam->setCurrentIndex(-1);
     }
-
-    comboboxBootParam->clear();
-    if (!loaded.bootParamType.isEmpty())
-        comboboxBootParam->addItems(FillBootParamList(loaded.bootParamType));
-    comboboxBootParam->setCurrentIndex(-1);
-    shown.BootParam.clear();
     showLaunchSettings(shown);
     if (!loaded.readError.isEmpty())
         MessageBoxes::error(this, loaded.readError);
+    if (!loaded.error.isEmpty())
+        MessageBoxes::error(this, loaded.error);
 }
 
 void TMainfrm::btnrunClick()

@@ -12,6 +12,7 @@
 #include "app/widgets/TrackBar.h"
 #include "app/widgets/TrayIcon.h"
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/DropDownWidth.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
@@ -83,7 +84,7 @@ void TMainfrm::comboboxgameDropDown()
     visible.reserve(comboboxgame->count());
     for (int i = 0; i < comboboxgame->count(); ++i)
         visible.append(comboboxgame->visibleText(i));
-    comboboxgame->setDropDownWidth(Catalogue::GameListDropDownWidth(visible, fontMetrics()));
+    comboboxgame->setDropDownWidth(ListDropDownWidth(visible, fontMetrics()));
 }
 
 void TMainfrm::lblBootParamClick()
@@ -99,15 +100,11 @@ void TMainfrm::comboboxBootParamExit()
 
 void TMainfrm::comboboxBootParamDropDown()
 {
-    const int width = BootParams::dropDownWidth(
-        [this] {
-            QStringList items;
-            for (int i = 0; i < comboboxBootParam->count(); ++i)
-                items.append(comboboxBootParam->itemText(i));
-            return items;
-        }(),
-        fontMetrics());
-    comboboxBootParam->view()->setMinimumWidth(width > 0 ? width : 1);
+    QStringList items;
+    items.reserve(comboboxBootParam->count());
+    for (int i = 0; i < comboboxBootParam->count(); ++i)
+        items.append(comboboxBootParam->itemText(i));
+    comboboxBootParam->view()->setMinimumWidth(ListDropDownWidth(items, fontMetrics()));
 }
 
 bool TMainfrm::eventFilter(QObject *watched, QEvent *event)
@@ -152,23 +149,7 @@ void TMainfrm::lblcloseonrunClick()
 
 void TMainfrm::btnclearClick()
 {
-    comboboxcddrive->setCurrentIndex(-1);
-    comboboxgraphics->setCurrentIndex(-1);
-    comboboxsound->setCurrentIndex(0);
-    comboboxlanguage->setCurrentIndex(-1);
-    comboboxJoystick->setCurrentIndex(-1);
-    comboboxPlatform->setCurrentIndex(-1);
-    lblBootParamClick();
-    comboboxOther->setCurrentIndex(-1);
-    comboboxOther->setEditText(QString());
-    comboboxLoadGame->setCurrentIndex(-1);
-    editboxpath->clear();
-    trackbarSpeechVolume->setValue(192);
-    trackbarMusicVolume->setValue(192);
-    trackbarSfxVolume->setValue(192);
-    trackbarMusicTempo->setValue(100);
-    trackbarTalkSpeed->setValue(60);
-    trackbarDebugLevel->setValue(0);
+    showLaunchSettings(launchSettings().cleared());
 }
 
 void TMainfrm::btnbrowseClick()

@@ -5,6 +5,7 @@
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/ToggleImage.h"
+#include "catalogue/DropDownWidth.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/ListItemText.h"
 #include "platform/AppError.h"
@@ -273,7 +274,7 @@ void TEditfrm::comboboxeditgameDropDown()
     visible.reserve(m_comboboxeditgame->count());
     for (int i = 0; i < m_comboboxeditgame->count(); ++i)
         visible.append(m_comboboxeditgame->visibleText(i));
-    m_comboboxeditgame->setDropDownWidth(GameListDropDownWidth(visible, fontMetrics()));
+    m_comboboxeditgame->setDropDownWidth(ListDropDownWidth(visible, fontMetrics()));
 }
 
 void TEditfrm::editLongnameChange()

@@ -6,10 +6,10 @@
 #include "app/widgets/MessageBoxes.h"
 #include "catalogue/GameItem.h"
 #include "common/StandInProgram.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
+#include "launch/SettingsFixture.h"
 #include "platform/Paths.h"
-#include "platform/RegistryStore.h"
-#include "platform/SettingsRegistryStore.h"
 #include "settings/Preferences.h"
 #include "settings/ScummVMIni.h"
 
@@ -22,17 +22,13 @@
 
 // A launcher of its own for one window test: preferences, ScummVM's
 // configuration, the catalogue, the desktop and a stand-in ScummVM all in
-// one temporary folder; message boxes and the folder browser are answered
+// the settings fixture's folder; message boxes and the folder browser are answered
 // here and remembered.
-class MainfrmFixture
+class MainfrmFixture : public SettingsFixture
 {
 public:
     MainfrmFixture()
-        : m_store(m_dir.filePath(QStringLiteral("registry")))
     {
-        RegistryStore::setInstance(&m_store);
-        Preferences::write(Preferences::inipath, m_dir.path());
-        Paths::setLauncherFolder(m_dir.path());
         QDir().mkpath(desktop());
         Paths::setDesktopFolder(desktop());
         MessageBoxes::setTestHandler([this](const MessageBoxes::Shown &shown) {
@@ -51,12 +47,8 @@ public:
         window.reset();
         MessageBoxes::setTestHandler(nullptr);
         FolderBrowser::setTestHandler(nullptr);
-        Paths::setDesktopFolder(QString());
-        Paths::setLauncherFolder(QString());
-        RegistryStore::setInstance(nullptr);
+        TestEnvironment::resetDesktopFolder();
     }
-    MainfrmFixture(const MainfrmFixture &) = delete;
-    MainfrmFixture &operator=(const MainfrmFixture &) = delete;
 
     TMainfrm *create(RunMode mode = RunMode::Interactive)
     {
@@ -72,26 +64,15 @@ public:
         return window.get();
     }
 
-    QString dir() const { return m_dir.path(); }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    QString desktop() const { return m_dir.filePath(QStringLiteral("Desktop")); }
-    QString iniPath() const { return GetScummVMIniPath(); }
-    QString record() const { return m_dir.filePath(QStringLiteral("arguments.rec")); }
-    void writeCatalogue(const QByteArray &text) const
-    {
-        TestSupport::writeFile(path(QStringLiteral("ScummVMRavolt.ini")), text);
-    }
+    QString desktop() const { return path(QStringLiteral("Desktop")); }
+    QString record() const { return path(QStringLiteral("arguments.rec")); }
 
     // A ScummVM in the launcher's folder that states the version and
     // records its working folder and arguments for every other call.
     void writeStandIn(const QByteArray &version = "0.5.4.0") const
     {
-        const QByteArray rec = record().toLocal8Bit();
-        StandInProgram::writeScript(Paths::launcherFile(QStringLiteral("scummvm")),
-            "if [ \"$1\" = --version ]; then echo 'ScummVM " + version
-                + " (Jan  1 2020 00:00:00)'; exit 0; fi\n"
-                  "{ printf '%s\\0' \"$(pwd)\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > '"
-                + rec + ".part'\nmv '" + rec + ".part' '" + rec + "'\n");
+        StandInProgram::writeRecorder(
+            Paths::launcherFile(QStringLiteral("scummvm")), record(), "ScummVM " + version + " (Jan  1 2020 00:00:00)");
     }
     // The arguments of the started stand-in (without its working folder),
     // waiting for it; empty when it did not start.
@@ -130,8 +111,4 @@ public:
     QString browserTitle;
     QString browserStart;
     int browserCalls = 0;
-
-private:
-    QTemporaryDir m_dir;
-    SettingsRegistryStore m_store;
 };

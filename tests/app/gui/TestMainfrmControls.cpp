@@ -5,6 +5,7 @@
 #include "app/widgets/TrackBar.h"
 #include "app/widgets/TrayIcon.h"
 #include "app/widgets/WindowOperations.h"
+#include "common/TestEnvironment.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,6 +119,8 @@ class TestMainfrmControls : public QObject
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void windowFrame();
+    void sliders_data();
+    void sliders();
     void resetLabels_data();
     void resetLabels();
     void clearAll();
@@ -135,6 +138,55 @@ private slots:
     void filterMenuOpensBelowLabel();
     void bootParamKeys();
 };
+
+void TestMainfrmControls::sliders_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("barHint");
+    QTest::addColumn<QString>("labelHint");
+    QTest::newRow("Music Volume") << "trackbarMusicVolume"
+                                  << "lblmusicvolume" << 0 << 255 << 192 << "Set the Music Volume 0-255 (Default 192)"
+                                  << "Set the Music Volume back to the default setting (192)";
+    QTest::newRow("Sfx Volume") << "trackbarSfxVolume"
+                                << "lblsfxvolume" << 0 << 255 << 192 << "Set the Sfx Volume 0-255 (Default 192)"
+                                << "Set the Sfx Volume back to the default setting (192)";
+    QTest::newRow("Speech Volume") << "trackbarSpeechVolume"
+                                   << "lblSpeechVolume" << 0 << 255 << 192
+                                   << "Set the Speech Volume 0-255 (Default 192)"
+                                   << "Set the Speech Volume back to the default setting (192)";
+    QTest::newRow("Music Tempo") << "trackbarMusicTempo"
+                                 << "lblmusictempo" << 50 << 200 << 100 << "Set the Music Tempo 50-200 (Default 100)"
+                                 << "Set the Music Tempo back to the default setting (100)";
+    QTest::newRow("Talk Speed") << "trackbarTalkSpeed"
+                                << "lbltalkspeed" << 0 << 100 << 60 << "Set the Talk Speed 0-100 (Default 60)"
+                                << "Set the Talk Speed back to the default setting (60)";
+    QTest::newRow("Debug Level") << "trackbarDebugLevel"
+                                 << "lbldebug" << 0 << 10 << 0 << "Set the Debug Level 0-10 (Default 0)"
+                                 << "Set the Debug Level back to the default setting (0)";
+}
+
+void TestMainfrmControls::sliders()
+{
+    QFETCH(QString, bar);
+    QFETCH(QString, label);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, start);
+    QFETCH(QString, barHint);
+    QFETCH(QString, labelHint);
+    MainfrmFixture f;
+    TMainfrm *w = f.create();
+    const TrackBar *slider = control<TrackBar>(w, qPrintable(bar));
+    QCOMPARE(slider->minimum(), minimum);
+    QCOMPARE(slider->maximum(), maximum);
+    QCOMPARE(slider->value(), start);
+    QCOMPARE(slider->toolTip(), barHint);
+    QCOMPARE(control<ClickLabel>(w, qPrintable(label))->toolTip(), labelHint);
+}
 
 void TestMainfrmControls::failedPreferenceWrite_data()
 {
@@ -510,5 +562,5 @@ void TestMainfrmControls::bootParamKeys()
     QCOMPARE(control<DropDownBox>(w, "comboboxBootParam")->currentText(), QString("300"));
 }
 
-QTEST_MAIN(TestMainfrmControls)
+RAVOLT_TEST_MAIN(TestMainfrmControls)
 #include "TestMainfrmControls.moc"

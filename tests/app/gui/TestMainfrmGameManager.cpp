@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameList.h"
 #include "catalogue/gui/TEditfrm.h"
+#include "common/TestEnvironment.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,5 +116,5 @@ void TestMainfrmGameManager::restoreOriginalListsBuiltInGames()
     QCOMPARE(f.boxTexts(), QStringList({ QString(Catalogue::RestoreQuestion).replace('\r', '\n') }));
 }
 
-QTEST_MAIN(TestMainfrmGameManager)
+RAVOLT_TEST_MAIN(TestMainfrmGameManager)
 #include "TestMainfrmGameManager.moc"

@@ -1,6 +1,7 @@
 #include "MainfrmFixture.h"
 
 #include "app/widgets/ClickLabel.h"
+#include "common/TestEnvironment.h"
 #include "platform/AppError.h"
 
 #include <QTest>
@@ -56,5 +57,5 @@ void TestMainfrmGlyphs::pageRefreshesTheList()
     QVERIFY(!QFile::exists(f.path("Glyphs.htm")));
 }
 
-QTEST_MAIN(TestMainfrmGlyphs)
+RAVOLT_TEST_MAIN(TestMainfrmGlyphs)
 #include "TestMainfrmGlyphs.moc"

@@ -2,6 +2,7 @@
 
 #include "catalogue/GameTarget.h"
 #include "common/OddFiles.h"
+#include "common/TestEnvironment.h"
 #include "common/ThrowawayAccount.h"
 #include "platform/AppError.h"
 #include "platform/RegularFile.h"
@@ -132,9 +133,16 @@ void TestMainfrmOddFiles::oddFiles()
         : place == "save"                    ? saves + "/sky.s00"
                                              : f.iniPath();
     const QStringList fifos = makeOdd(kind, odd);
-    if (account)
-        QFile::setPermissions(
-            f.dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    if (account) {
+        const QFile::Permissions open
+            = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        QFile::setPermissions(f.dir(), open);
+        // The account reaches the test's home too (ScummVM's default save
+        // folder lies there), as a user reaches their own.
+        const QString home = TestEnvironment::current().home();
+        QFile::setPermissions(QFileInfo(home).path(), open);
+        QFile::setPermissions(home, open);
+    }
 
     const OddFiles::FifoWatchdog watchdog(fifos);
     {
@@ -248,5 +256,5 @@ void TestMainfrmOddFiles::unusableTargets()
     QVERIFY(QDir(f.desktop()).isEmpty());
 }
 
-QTEST_MAIN(TestMainfrmOddFiles)
+RAVOLT_TEST_MAIN(TestMainfrmOddFiles)
 #include "TestMainfrmOddFiles.moc"

@@ -3,6 +3,7 @@
 #include "app/widgets/ClickLabel.h"
 #include "app/widgets/ToggleImage.h"
 #include "app/widgets/TrackBar.h"
+#include "common/TestEnvironment.h"
 #include "platform/DesktopEntry.h"
 #include "platform/ProgramLocator.h"
 #include "platform/WindowSystem.h"
@@ -65,6 +66,8 @@ private slots:
     void shortcutArguments();
     void shortcutReplaced();
     void shortcutNameNotAFile();
+    void argumentListsThroughWindow_data();
+    void argumentListsThroughWindow();
 };
 
 void TestMainfrmRun::inputChecks_data()
@@ -356,5 +359,43 @@ void TestMainfrmRun::shortcutNameNotAFile()
         QVERIFY2(!all.next().endsWith(".desktop"), qPrintable(all.filePath()));
 }
 
-QTEST_MAIN(TestMainfrmRun)
+void TestMainfrmRun::argumentListsThroughWindow_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QStringList>("arguments"); // without the folder's
+
+    const QStringList plain { "-m192", "-r192", "--tempo=100", "-s192", "-gadvmame2x", "-n", "--talkspeed=60", "-x-1",
+        "--joystick=-1", "-d0", "--aspect-ratio", "-F" };
+    QTest::newRow("blanks, ampersand and quotes") << "Sky & Co's \"best\" games"
+                                                  << "" << plain + QStringList { "sky" };
+    QTest::newRow("two other options") << "sky"
+                                       << "--native-mt32  --alt-intro"
+                                       << plain + QStringList { "--native-mt32", "--alt-intro", "sky" };
+}
+
+void TestMainfrmRun::argumentListsThroughWindow()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, other);
+    QFETCH(QStringList, arguments);
+    MainfrmFixture f;
+    Preferences::write(Preferences::closeonrun, 0);
+    f.writeStandIn();
+    const QString game = f.path(folder);
+    QVERIFY(QDir().mkpath(game));
+
+    TMainfrm *w = f.createShown();
+    QVERIFY(f.chooseGame("sky"));
+    // Run trims the typed path.
+    control<QLineEdit>(w, "editboxpath")->setText("  " + game + "  ");
+    control<QComboBox>(w, "comboboxOther")->setEditText(other);
+    QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
+    QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxTexts().join('\n')));
+    QCOMPARE(f.startedArguments(), QStringList { "-p" + game + "/" } + arguments);
+    // ScummVM works in the launcher's current folder.
+    QCOMPARE(StandInProgram::readRecord(f.record()).value(0), QDir::currentPath());
+}
+
+RAVOLT_TEST_MAIN(TestMainfrmRun)
 #include "TestMainfrmRun.moc"

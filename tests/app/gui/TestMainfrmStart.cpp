@@ -6,6 +6,8 @@
 #include "app/widgets/TrackBar.h"
 #include "app/widgets/TrayIcon.h"
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/DropDownWidth.h"
+#include "common/TestEnvironment.h"
 #include "launch/BootParams.h"
 
 #include <QAbstractItemView>
@@ -157,7 +159,7 @@ void TestMainfrmStart::choosingGameLoadsSettings()
     QCOMPARE(control<DropDownBox>(w, "comboboxBootParam")->currentText(), QString());
     control<DropDownBox>(w, "comboboxBootParam")->showPopup(); // the list is sized as it opens
     QCOMPARE(control<DropDownBox>(w, "comboboxBootParam")->view()->minimumWidth(),
-        qMax(1, BootParams::dropDownWidth(boot, w->fontMetrics())));
+        ListDropDownWidth(boot, w->fontMetrics()));
     control<DropDownBox>(w, "comboboxBootParam")->hidePopup();
 
     QVERIFY(control<ImageListBox>(w, "comboboxLoadGame")->isEnabled());
@@ -173,5 +175,5 @@ void TestMainfrmStart::choosingGameLoadsSettings()
     QCOMPARE(w->launchSettings().LanguageType, QString());
 }
 
-QTEST_MAIN(TestMainfrmStart)
+RAVOLT_TEST_MAIN(TestMainfrmStart)
 #include "TestMainfrmStart.moc"

@@ -1,6 +1,7 @@
 #include "MainfrmFixture.h"
 
 #include "app/widgets/TrayIcon.h"
+#include "common/TestEnvironment.h"
 #include "compression/CompressionFiles.h"
 #include "compression/gui/Ttoolsfrm.h"
 #include "platform/ProgramLocator.h"
@@ -98,5 +99,5 @@ void TestMainfrmTools::offersDownloadThatFailsForNow()
     QCOMPARE(f.boxTexts().at(1), "Error while downloading");
 }
 
-QTEST_MAIN(TestMainfrmTools)
+RAVOLT_TEST_MAIN(TestMainfrmTools)
 #include "TestMainfrmTools.moc"

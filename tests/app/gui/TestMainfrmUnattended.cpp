@@ -2,6 +2,7 @@
 
 #include "app/gui/Startup.h"
 #include "app/widgets/TrayIcon.h"
+#include "common/TestEnvironment.h"
 
 #include "common/OddFiles.h"
 
@@ -95,12 +96,14 @@ int main(int argc, char *argv[])
 {
     // The child of scheduledRunAlwaysEnds: the program itself, run with -U.
     if (qEnvironmentVariableIsSet("RAVOLT_TEST_LAUNCHER_FOLDER")) {
+        TestEnvironment ravoltTestEnvironment;
         Paths::setLauncherFolder(qEnvironmentVariable("RAVOLT_TEST_LAUNCHER_FOLDER"));
         char unattendedArgument[] = "-U";
         char *childArguments[] = { argv[0], unattendedArgument, nullptr };
         return Startup::run(2, childArguments);
     }
 
+    TestEnvironment ravoltTestEnvironment;
     QApplication app(argc, argv);
     TestMainfrmUnattended test;
     return QTest::qExec(&test, argc, argv);

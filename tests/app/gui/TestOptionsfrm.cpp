@@ -15,6 +15,7 @@
 #include "app/widgets/TrayIcon.h"
 #include "app/widgets/WindowHints.h"
 #include "catalogue/GameItem.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "launch/RunGame.h"
 #include "platform/WindowSystem.h"
@@ -729,5 +730,5 @@ void TestOptionsfrm::startupCreatesItLast()
     QVERIFY(w.options->targets().windows(InterfaceTargets::FontAndHints).contains(w.main.get()));
 }
 
-QTEST_MAIN(TestOptionsfrm)
+RAVOLT_TEST_MAIN(TestOptionsfrm)
 #include "TestOptionsfrm.moc"

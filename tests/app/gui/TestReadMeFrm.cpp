@@ -5,6 +5,7 @@
 #include "app/widgets/MessageBoxes.h"
 #include "common/OddFiles.h"
 #include "common/StandInProgram.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
@@ -354,6 +355,7 @@ int main(int argc, char *argv[])
         "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
         "</fontconfig>\n");
     qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
+    TestEnvironment ravoltTestEnvironment;
     QApplication app(argc, argv);
     TestReadMeFrm test;
     return QTest::qExec(&test, argc, argv);

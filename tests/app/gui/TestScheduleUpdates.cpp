@@ -2,6 +2,7 @@
 
 #include "app/gui/Startup.h"
 #include "app/widgets/TrayIcon.h"
+#include "common/TestEnvironment.h"
 #include "platform/AppError.h"
 #include "platform/SystemInfo.h"
 #include "platform/TaskScheduler.h"
@@ -257,5 +258,5 @@ void TestScheduleUpdates::refusedComputerNameShownAndWindowOpens()
     MessageBoxes::setTestHandler(nullptr);
 }
 
-QTEST_MAIN(TestScheduleUpdates)
+RAVOLT_TEST_MAIN(TestScheduleUpdates)
 #include "TestScheduleUpdates.moc"

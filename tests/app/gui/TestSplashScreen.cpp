@@ -1,12 +1,12 @@
 #include "app/gui/TSplashScreen.h"
-#include "platform/SettingsRegistryStore.h"
+#include "common/PreferencesFixture.h"
+#include "common/TestEnvironment.h"
 #include "settings/Preferences.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -29,23 +29,20 @@ private slots:
     void closesAtOnceWhenStartWasSlow();
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<SettingsRegistryStore> m_store;
+    std::unique_ptr<PreferencesFixture> m_preferences;
     QPointer<TSplashScreen> m_splash;
 };
 
 void TestSplashScreen::init()
 {
     // A store of its own for each case, so "missing" really is missing.
-    m_store = std::make_unique<SettingsRegistryStore>(m_dir.filePath(QTest::currentDataTag()) + "store");
-    RegistryStore::setInstance(m_store.get());
+    m_preferences = std::make_unique<PreferencesFixture>();
 }
 
 void TestSplashScreen::cleanup()
 {
     delete m_splash;
-    RegistryStore::setInstance(nullptr);
-    m_store.reset();
+    m_preferences.reset();
 }
 
 void TestSplashScreen::designedLayout()
@@ -133,5 +130,5 @@ void TestSplashScreen::closesAtOnceWhenStartWasSlow()
     QVERIFY(clock.elapsed() < 200);
 }
 
-QTEST_MAIN(TestSplashScreen)
+RAVOLT_TEST_MAIN(TestSplashScreen)
 #include "TestSplashScreen.moc"

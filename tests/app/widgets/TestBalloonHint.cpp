@@ -1,5 +1,6 @@
 #include "app/widgets/BalloonHint.h"
 #include "app/widgets/BalloonWindow.h"
+#include "common/TestEnvironment.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -158,5 +159,5 @@ void TestBalloonHint::markupInHintsShownLiterally()
     }
 }
 
-QTEST_MAIN(TestBalloonHint)
+RAVOLT_TEST_MAIN(TestBalloonHint)
 #include "TestBalloonHint.moc"

@@ -1,4 +1,5 @@
 #include "app/widgets/DesktopLook.h"
+#include "common/TestEnvironment.h"
 #include "platform/FontFiles.h"
 
 #include <QApplication>
@@ -56,5 +57,5 @@ void TestDesktopLook::designedTextsFit()
     QCOMPARE(QFontMetrics(tahoma).horizontalAdvance(text), width);
 }
 
-QTEST_MAIN(TestDesktopLook)
+RAVOLT_TEST_MAIN(TestDesktopLook)
 #include "TestDesktopLook.moc"

@@ -1,5 +1,6 @@
 #include "app/widgets/ImageListBox.h"
 #include "app/widgets/Pictures.h"
+#include "common/TestEnvironment.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -211,5 +212,5 @@ void TestImageListBox::popupSize()
     box.hidePopup();
 }
 
-QTEST_MAIN(TestImageListBox)
+RAVOLT_TEST_MAIN(TestImageListBox)
 #include "TestImageListBox.moc"

@@ -1,5 +1,6 @@
 #include "app/widgets/Pictures.h"
 #include "app/widgets/ProgramIconFile.h"
+#include "common/TestEnvironment.h"
 
 #include <QImage>
 #include <QSet>
@@ -117,5 +118,5 @@ void TestPictures::programIcon()
     QVERIFY2(differing < 40, qPrintable(QString::number(differing)));
 }
 
-QTEST_MAIN(TestPictures)
+RAVOLT_TEST_MAIN(TestPictures)
 #include "TestPictures.moc"

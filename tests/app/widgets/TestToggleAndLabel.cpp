@@ -1,6 +1,7 @@
 #include "app/widgets/ClickLabel.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/ToggleImage.h"
+#include "common/TestEnvironment.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -151,5 +152,5 @@ void TestToggleAndLabel::labelClicks()
     QCOMPARE(clicked.count(), clicks);
 }
 
-QTEST_MAIN(TestToggleAndLabel)
+RAVOLT_TEST_MAIN(TestToggleAndLabel)
 #include "TestToggleAndLabel.moc"

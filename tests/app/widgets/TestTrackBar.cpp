@@ -1,4 +1,5 @@
 #include "app/widgets/TrackBar.h"
+#include "common/TestEnvironment.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -119,5 +120,5 @@ void TestTrackBar::showsValueWhileDragged()
     QVERIFY(!QToolTip::isVisible());
 }
 
-QTEST_MAIN(TestTrackBar)
+RAVOLT_TEST_MAIN(TestTrackBar)
 #include "TestTrackBar.moc"

@@ -1,4 +1,5 @@
 #include "app/widgets/TrayIcon.h"
+#include "common/TestEnvironment.h"
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -70,5 +71,5 @@ void TestTrayIcon::activeWithoutNotificationArea()
     tray.setActive(true);
 }
 
-QTEST_MAIN(TestTrayIcon)
+RAVOLT_TEST_MAIN(TestTrayIcon)
 #include "TestTrayIcon.moc"

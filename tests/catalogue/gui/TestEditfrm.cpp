@@ -6,6 +6,7 @@
 #include "catalogue/CatalogueEditor.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/gui/TEditfrm.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/Paths.h"
 #include "platform/RegistryStore.h"
@@ -448,5 +449,5 @@ void TestEditfrm::dropDownWidth()
     games->hidePopup();
 }
 
-QTEST_MAIN(TestEditfrm)
+RAVOLT_TEST_MAIN(TestEditfrm)
 #include "TestEditfrm.moc"

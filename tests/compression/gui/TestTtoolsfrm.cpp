@@ -1,5 +1,6 @@
 #include "compression/gui/ToolsFixture.h"
 
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "compression/ToolsPresence.h"
 #include "compression/gui/ToolsCommand.h"
@@ -513,5 +514,5 @@ void TestTtoolsfrm::missingEncoderOffersDownload()
     QCOMPARE(f.boxTexts().mid(1), report.isEmpty() ? QStringList() : QStringList { report });
 }
 
-QTEST_MAIN(TestTtoolsfrm)
+RAVOLT_TEST_MAIN(TestTtoolsfrm)
 #include "TestTtoolsfrm.moc"

@@ -1,3 +1,5 @@
+#include "catalogue/DropDownWidth.h"
+#include "common/TestEnvironment.h"
 #include "launch/BootParams.h"
 
 #include <QFont>
@@ -21,11 +23,11 @@ void TestBootParamWidth::widestItemFits()
     for (const QString &item : items)
         widest = qMax(widest, metrics.horizontalAdvance(item));
     QVERIFY(widest > 0);
-    const int width = BootParams::dropDownWidth(items, metrics);
+    const int width = ListDropDownWidth(items, metrics);
     QVERIFY(width >= widest);
     QVERIFY(width <= widest + 30);
-    QCOMPARE(BootParams::dropDownWidth(QStringList(), metrics), 1);
+    QCOMPARE(ListDropDownWidth(QStringList(), metrics), 1);
 }
 
-QTEST_MAIN(TestBootParamWidth)
+RAVOLT_TEST_MAIN(TestBootParamWidth)
 #include "TestBootParamWidth.moc"

@@ -1,4 +1,5 @@
 #include "common/StandInProgram.h"
+#include "common/TestEnvironment.h"
 #include "platform/DesktopOpener.h"
 
 #include <QFileInfo>
@@ -66,5 +67,5 @@ void TestDesktopOpener::opens()
     QCOMPARE(StandInProgram::readRecord(record()).mid(1), QStringList { opened });
 }
 
-QTEST_MAIN(TestDesktopOpener)
+RAVOLT_TEST_MAIN(TestDesktopOpener)
 #include "TestDesktopOpener.moc"

@@ -1,3 +1,4 @@
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/ProgramStarter.h"
 #include "platform/ScriptRunner.h"
@@ -54,5 +55,5 @@ void TestScriptRunner::missingScriptOrProgram()
     QVERIFY(!ProgramStarter::startAndWait(dir.filePath("no-such-program"), {}, dir.path()));
 }
 
-QTEST_MAIN(TestScriptRunner)
+RAVOLT_TEST_MAIN(TestScriptRunner)
 #include "TestScriptRunner.moc"

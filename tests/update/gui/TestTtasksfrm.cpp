@@ -1,6 +1,7 @@
 #include "app/widgets/MessageBoxes.h"
 #include "common/CronSupport.h"
 #include "common/StandInProgram.h"
+#include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
@@ -461,5 +462,5 @@ void TestTtasksfrm::schedulerFailureShowsItsText()
     QCOMPARE(m_account->crontab(), before);
 }
 
-QTEST_MAIN(TestTtasksfrm)
+RAVOLT_TEST_MAIN(TestTtasksfrm)
 #include "TestTtasksfrm.moc"
