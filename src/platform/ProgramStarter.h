@@ -18,4 +18,7 @@ namespace ProgramStarter
 // outlives the launcher. False when it could not be started.
 bool startDetached(const QString &program, const QStringList &arguments, ShowMode showMode);
 
+// The same with the given working folder, shown normally.
+bool startDetachedIn(const QString &program, const QStringList &arguments, const QString &workingFolder);
+
 } // namespace ProgramStarter

@@ -15,6 +15,7 @@
 #include "platform/CdDrives.h"
 #include "platform/Paths.h"
 #include "settings/Preferences.h"
+#include "update/gui/DownloadProgressWindow.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -75,6 +76,7 @@ TMainfrm::TMainfrm(RunMode mode, QWidget *parent)
     createControls();
     createMenus();
     connectControls();
+    createDownloads();
     FormCreate();
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -253,8 +255,7 @@ void TMainfrm::createMenus()
 
     // Commands whose windows and downloads are not part of this build yet
     // stay visible but cannot be chosen.
-    for (QAction *a : { MenuCheckForUpdate, MenuUpdateGlyphs, MenuOptions, MenuGameManager, MenuAdditionalTools,
-             MenuScheduleUpdates, MenuDailyBuild, MenuStableBuild })
+    for (QAction *a : { MenuOptions, MenuGameManager, MenuAdditionalTools, MenuScheduleUpdates })
         a->setEnabled(false);
 
     PopupMenu4 = new QMenu(this);
@@ -353,9 +354,10 @@ void TMainfrm::requestEnd()
 
 void TMainfrm::FormCreate()
 {
-    if (ReadRunModeArgument(QCoreApplication::arguments().mid(1)) == RunMode::Unattended) {
-        // The download of the unattended run belongs to the update
-        // component; without it there is nothing to do but end.
+    if (m_mode == RunMode::Unattended
+        || ReadRunModeArgument(QCoreApplication::arguments().mid(1)) == RunMode::Unattended) {
+        m_unattended = true;
+        UnattendedDownload();
         requestEnd();
     }
 

@@ -6,8 +6,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class BalloonHint;
+class DownloadProgressWindow;
 class ClickLabel;
 class DropDownBox;
 class ImageListBox;
@@ -20,6 +22,7 @@ class ToggleImage;
 class TrackBar;
 class TrayIcon;
 class TReadMeFrm;
+class WebCopy;
 
 // The launcher's main window. Each option control holds one field of
 // TLaunchSettings; the handlers carry the names of the controls' events
@@ -69,6 +72,26 @@ public:
     void MenuScummVMIniClick();
     void MenuScummVMReadMeClick();
     void MenuRavoltReadmeClick();
+
+    // Downloads. StartSingleDownload runs one item of the download list into
+    // the folder (by default the item's own) and returns whether the item
+    // arrived; any window may be handed it as a std::function<bool(int)>.
+    bool StartSingleDownload(int item);
+    bool StartSingleDownload(int item, const QString &folder);
+    void MenuDailyBuildClick();
+    void MenuStableBuildClick();
+    void MenuCancelDownloadClick();
+    void MenuCheckForUpdateClick();
+    void MenuUpdateGlyphsClick();
+    void WebCopy1FileStart(int idx);
+    void WebCopy1FileDone(int idx);
+    void WebCopy1URLNotFound(const QString &url);
+    void WebCopy1ErrorInfo(int errorCode, const QString &errorInfo);
+    void WebCopy1ConnectError();
+    void WebCopy1CopyCancel();
+    void ReadVersionFile();
+    // The compatibility page has arrived as Glyphs.htm and may be applied.
+    void compatibilityPageArrived();
 
     // Game list and filter menu.
     ImageListBox *comboboxgame = nullptr;
@@ -158,6 +181,12 @@ private:
     void createMenus();
     void connectControls();
     void requestEnd();
+    void createDownloads();
+    void UnattendedDownload();
+    // Download failures and completions speak only in the interactive mode.
+    bool interactive() const { return !m_unattended; }
+    void downloadHandled();
+    void installDownloaded(const QString &program, const QString &parameters, const QString &workingFolder);
     template <typename F> void guarded(F &&work);
     std::function<void()> handler(void (TMainfrm::*member)());
     ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
@@ -169,4 +198,7 @@ private:
     QStringList m_cdDrives;
     QString m_languageType; // of the chosen game, kept while it stays chosen
     TReadMeFrm *m_readme = nullptr;
+    bool m_unattended = false;
+    WebCopy *m_webCopy = nullptr; // "WebCopy1"
+    std::unique_ptr<DownloadProgressWindow> m_progressWindow;
 };

@@ -12,4 +12,9 @@ bool startDetached(const QString &program, const QStringList &arguments, ShowMod
     return QProcess::startDetached(program, arguments);
 }
 
+bool startDetachedIn(const QString &program, const QStringList &arguments, const QString &workingFolder)
+{
+    return QProcess::startDetached(program, arguments, workingFolder);
+}
+
 } // namespace ProgramStarter

@@ -31,6 +31,10 @@ public:
     {
         RegistryStore::setInstance(&m_store);
         Preferences::write(Preferences::inipath, m_dir.path());
+        // No window test reaches a real server: nothing listens here.
+        for (const Preferences::StringValue &server :
+            { Preferences::dailybuildserver, Preferences::scummvmsite, Preferences::ravoltsite })
+            Preferences::write(server, QStringLiteral("http://127.0.0.1:9"));
         Paths::setLauncherFolder(m_dir.path());
         QDir().mkpath(desktop());
         Paths::setDesktopFolder(desktop());
