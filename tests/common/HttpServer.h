@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+
+// The tests' web server (httpserver.py on Python's http.server) on
+// 127.0.0.1, serving the files of a folder; stopped with the object.
+class HttpServer
+{
+public:
+    explicit HttpServer(const QString &root);
+    ~HttpServer();
+    HttpServer(const HttpServer &) = delete;
+    HttpServer &operator=(const HttpServer &) = delete;
+
+    bool isRunning() const { return m_port > 0; }
+    int port() const { return m_port; }
+    // "http://127.0.0.1:<port>", with "/_/<behaviour>" when one is given.
+    QString url(const QString &behaviour = QString()) const;
+
+    // The requests seen so far: method, path and headers each.
+    QList<QJsonObject> requests() const;
+
+    // An address where nothing listens.
+    static QString refusedUrl();
+
+private:
+    QProcess m_process;
+    QString m_log;
+    int m_port = 0;
+};
