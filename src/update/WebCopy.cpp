@@ -27,6 +27,8 @@ constexpr int CertificateRejected = 5;
 // sending a signature.
 constexpr qint64 SignatureLimit = 64 * 1024;
 
+int g_defaultStallTimeoutMs = WebCopy::DefaultStallTimeoutMs;
+
 struct RunningFlag {
     bool &flag;
     ~RunningFlag() { flag = false; }
@@ -36,6 +38,7 @@ struct RunningFlag {
 
 WebCopy::WebCopy(QObject *parent)
     : QObject(parent)
+    , m_stallTimeoutMs(g_defaultStallTimeoutMs)
 {
     // No cache of any kind; the system's proxy configuration applies.
     m_manager.setCache(nullptr);
@@ -43,6 +46,11 @@ WebCopy::WebCopy(QObject *parent)
 }
 
 WebCopy::~WebCopy() = default;
+
+void WebCopy::setDefaultStallTimeout(int milliseconds)
+{
+    g_defaultStallTimeoutMs = milliseconds > 0 ? milliseconds : DefaultStallTimeoutMs;
+}
 
 void WebCopy::run()
 {

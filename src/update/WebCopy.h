@@ -41,6 +41,8 @@ public:
     bool showDialog = true;
 
     void setStallTimeout(int milliseconds) { m_stallTimeoutMs = milliseconds; }
+    // The time-out every new component starts with (tests shorten it).
+    static void setDefaultStallTimeout(int milliseconds);
 
     // Handles every active item in index order; returns when all are done
     // or the run was cancelled. A second call while running does nothing.
@@ -81,5 +83,5 @@ private:
     QNetworkReply *m_reply = nullptr;
     bool m_running = false;
     bool m_cancelled = false;
-    int m_stallTimeoutMs = DefaultStallTimeoutMs;
+    int m_stallTimeoutMs;
 };

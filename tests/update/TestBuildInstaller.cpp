@@ -1,3 +1,4 @@
+#include "common/Minisigner.h"
 #include "common/StandInProgram.h"
 #include "common/TestSupport.h"
 #include "update/BuildInstaller.h"
@@ -5,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,23 +27,14 @@ private slots:
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
-    static bool minisign(const QStringList &arguments);
 
     QTemporaryDir m_dir;
 };
 
-bool TestBuildInstaller::minisign(const QStringList &arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral("minisign"), arguments);
-    p.closeWriteChannel();
-    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 void TestBuildInstaller::initTestCase()
 {
-    QVERIFY(minisign({ "-G", "-W", "-p", path("publisher.pub"), "-s", path("publisher.key") }));
-    QVERIFY(minisign({ "-G", "-W", "-p", path("stranger.pub"), "-s", path("stranger.key") }));
+    QVERIFY(Minisigner::makeKeys(m_dir.path(), "publisher"));
+    QVERIFY(Minisigner::makeKeys(m_dir.path(), "stranger"));
 }
 
 void TestBuildInstaller::parameterTexts_data()
@@ -52,11 +43,10 @@ void TestBuildInstaller::parameterTexts_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("daily, drive folder") << BuildInstaller::dailyBuildParameters("D:\\Games\\ScummVM\\")
                                          << " /a /verysilent /dir=\"D:\\Games\\ScummVM\\\" /noicons";
-    QTest::newRow("stable, drive folder") << BuildInstaller::stableBuildParameters("D:\\Games\\ScummVM\\")
-                                          << " /a /dD:\\Games\\ScummVM\\ /s";
-    QTest::newRow("daily, folder with blanks")
-        << BuildInstaller::dailyBuildParameters("/home/sam/My Games/ScummVM/")
-        << " /a /verysilent /dir=\"/home/sam/My Games/ScummVM/\" /noicons";
+    QTest::newRow("stable, drive folder")
+        << BuildInstaller::stableBuildParameters("D:\\Games\\ScummVM\\") << " /a /dD:\\Games\\ScummVM\\ /s";
+    QTest::newRow("daily, folder with blanks") << BuildInstaller::dailyBuildParameters("/home/sam/My Games/ScummVM/")
+                                               << " /a /verysilent /dir=\"/home/sam/My Games/ScummVM/\" /noicons";
     QTest::newRow("stable, home folder") << BuildInstaller::stableBuildParameters("/home/sam/ScummVM/")
                                          << " /a /d/home/sam/ScummVM/ /s";
 }
@@ -93,15 +83,22 @@ void TestBuildInstaller::startsOnlyVerifiedPrograms_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason"); // empty: the program starts
-    QTest::newRow("good signature") << "" << "";
-    QTest::newRow("good legacy signature") << "legacy" << "";
-    QTest::newRow("unsigned") << "unsigned" << "its signature installer.exe.minisig could not be downloaded";
-    QTest::newRow("tampered") << "tampered" << "its contents do not match its signature";
-    QTest::newRow("untrusted key") << "stranger" << "it is signed by a key that is not in trusted-keys.pub";
-    QTest::newRow("signature of another file") << "other file" << "its contents do not match its signature";
+    QTest::newRow("good signature") << ""
+                                    << "";
+    QTest::newRow("good legacy signature") << "legacy"
+                                           << "";
+    QTest::newRow("unsigned") << "unsigned"
+                              << "its signature installer.exe.minisig could not be downloaded";
+    QTest::newRow("tampered") << "tampered"
+                              << "its contents do not match its signature";
+    QTest::newRow("untrusted key") << "stranger"
+                                   << "it is signed by a key that is not in trusted-keys.pub";
+    QTest::newRow("signature of another file") << "other file"
+                                               << "its contents do not match its signature";
     QTest::newRow("malformed signature") << "malformed"
                                          << "its signature installer.exe.minisig is not a valid minisign signature";
-    QTest::newRow("trusted comment altered") << "comment" << "the trusted comment of its signature has been altered";
+    QTest::newRow("trusted comment altered") << "comment"
+                                             << "the trusted comment of its signature has been altered";
     QTest::newRow("no trusted keys file") << "no keys"
                                           << "no trusted key is installed (the file trusted-keys.pub is missing or "
                                              "holds no key)";
@@ -133,7 +130,7 @@ void TestBuildInstaller::startsOnlyVerifiedPrograms()
         sign = QStringList { "-S", "-W", "-s", signer, "-m", path("other.exe"), "-x", program + ".minisig" };
     }
     if (fault != "unsigned")
-        QVERIFY(minisign(sign));
+        QVERIFY(Minisigner::run(sign));
     if (fault == "tampered") {
         QFile f(program);
         QVERIFY(f.open(QIODevice::Append));
@@ -162,7 +159,8 @@ void TestBuildInstaller::startsOnlyVerifiedPrograms()
         return;
     }
     QCOMPARE(outcome.kind, BuildInstaller::Outcome::Rejected);
-    QCOMPARE(outcome.message, "The downloaded file installer.exe was not started and has been deleted: " + reason + ".");
+    QCOMPARE(
+        outcome.message, "The downloaded file installer.exe was not started and has been deleted: " + reason + ".");
     QVERIFY(!QFile::exists(program));
     QTest::qWait(300);
     QVERIFY(!QFile::exists(record));

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 
 namespace
@@ -49,6 +50,12 @@ void TMainfrm::createDownloads()
     m_webCopy->setObjectName(QStringLiteral("WebCopy1"));
     m_webCopy->items = DownloadList::standardItems();
     m_progressWindow = std::make_unique<DownloadProgressWindow>(m_webCopy);
+    const std::pair<QObject *, const char *> named[] = { { PopupMenu1, "PopupMenu1" }, { PopupMenu2, "PopupMenu2" },
+        { PopupMenu3, "PopupMenu3" }, { MenuDailyBuild, "MenuDailyBuild" }, { MenuStableBuild, "MenuStableBuild" },
+        { MenuCancelDownload, "MenuCancelDownload" }, { MenuCheckForUpdate, "MenuCheckForUpdate" },
+        { MenuUpdateGlyphs, "MenuUpdateGlyphs" }, { btnUpdate, "btnUpdate" } };
+    for (const auto &[object, name] : named)
+        object->setObjectName(QLatin1String(name));
 
     connect(m_webCopy, &WebCopy::fileStart, this,
         [this](int idx) { showingFailures(this, [&] { WebCopy1FileStart(idx); }); });
