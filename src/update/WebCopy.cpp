@@ -156,16 +156,20 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
     QStringList certificateErrors;
     QElapsedTimer clock;
     clock.start();
+    QElapsedTimer sinceData; // since the server last sent anything
+    sinceData.start();
+    QElapsedTimer sinceProgress;
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
     QEventLoop loop;
     QTimer stall;
-    stall.setSingleShot(true);
-    stall.setInterval(m_stallTimeoutMs);
+    stall.setInterval(std::clamp(m_stallTimeoutMs / 4, 10, 1000));
 
     auto stopWith = [&](Stop why) {
         stop = why;
         reply->abort();
     };
     auto take = [&] {
+        sinceData.start();
         if (stop != Stop::None || m_cancelled)
             return;
         if (!file.isOpen()) {
@@ -174,13 +178,20 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
             if (!file.open(QIODevice::WriteOnly))
                 return stopWith(Stop::File);
         }
-        const QByteArray data = reply->readAll();
-        if (file.write(data) != data.size())
-            return stopWith(Stop::File);
-        received += data.size();
-        if (limit >= 0 && received > limit)
-            return stopWith(Stop::TooLarge);
-        if (report) {
+        for (;;) {
+            const qint64 n = reply->read(buffer.data(), buffer.size());
+            if (n <= 0)
+                break;
+            if (file.write(buffer.constData(), n) != n)
+                return stopWith(Stop::File);
+            received += n;
+            if (limit >= 0 && received > limit)
+                return stopWith(Stop::TooLarge);
+        }
+        // A few reports a second are enough for any window; the last one
+        // always goes out.
+        if (report && (!sinceProgress.isValid() || sinceProgress.elapsed() >= 50 || reply->isFinished())) {
+            sinceProgress.start();
             progress.received = received;
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             progress.total = length.isValid() ? length.toLongLong() : -1;
@@ -188,12 +199,12 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
             emit progressChanged(progress);
         }
     };
-    connect(&stall, &QTimer::timeout, this, [&] { stopWith(Stop::Stalled); });
-    connect(reply.get(), &QNetworkReply::metaDataChanged, this, [&] { stall.start(); });
-    connect(reply.get(), &QNetworkReply::readyRead, this, [&] {
-        stall.start();
-        take();
+    connect(&stall, &QTimer::timeout, this, [&] {
+        if (sinceData.elapsed() >= m_stallTimeoutMs)
+            stopWith(Stop::Stalled);
     });
+    connect(reply.get(), &QNetworkReply::metaDataChanged, this, [&] { sinceData.start(); });
+    connect(reply.get(), &QNetworkReply::readyRead, this, take);
     connect(reply.get(), &QNetworkReply::sslErrors, this, [&](const QList<QSslError> &errors) {
         for (const QSslError &e : errors)
             certificateErrors.append(e.errorString());
@@ -213,8 +224,9 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
     }
     if (m_cancelled)
         return Outcome::Cancelled; // the unfinished file is discarded with `file`
-    if (stop == Stop::None && reply->error() == QNetworkReply::NoError && reply->bytesAvailable() > 0)
-        take();
+    if (stop == Stop::None && reply->error() == QNetworkReply::NoError
+        && (reply->bytesAvailable() > 0 || (report && received > 0)))
+        take(); // the rest, and the last progress report
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     auto fail = [&](int code, const QString &info) {

@@ -206,7 +206,7 @@ void TestWebCopy::cancelLeavesOldFileAndNoPartialFile()
             m_copy->cancelFromDialog();
     });
     m_copy->run();
-    QVERIFY(progressSeen >= 3);
+    QVERIFY(progressSeen >= 1);
     QVERIFY(m_copy->wasCancelled());
     QCOMPARE(m_events, QStringList({ "start 0", "copy cancel" }));
     QCOMPARE(TestSupport::readFile(target("build.exe")), QByteArray("old build"));
