@@ -3,12 +3,14 @@
 #include "update/ProgressText.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -76,6 +78,10 @@ DownloadProgressWindow::DownloadProgressWindow(WebCopy *webCopy)
     connect(webCopy, &WebCopy::itemStarted, this, &DownloadProgressWindow::itemStarted);
     connect(webCopy, &WebCopy::progressChanged, this, &DownloadProgressWindow::progressChanged);
     connect(webCopy, &WebCopy::runEnded, this, &DownloadProgressWindow::runEnded);
+    // A failure's message box comes next: this window is done by then.
+    connect(webCopy, &WebCopy::urlNotFound, this, &QWidget::hide);
+    connect(webCopy, &WebCopy::errorInfo, this, &QWidget::hide);
+    connect(webCopy, &WebCopy::connectError, this, &QWidget::hide);
     connect(m_btnCancel, &QPushButton::clicked, this, &DownloadProgressWindow::btnCancelClick);
 }
 
@@ -116,6 +122,9 @@ void DownloadProgressWindow::runStarted()
     if (!m_webCopy || !m_webCopy->showDialog)
         return;
     show(WebCopy::Progress(), false);
+    adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     QWidget::show();
     raise();
     static_cast<Animation *>(m_animation)->setRunning(true);
