@@ -8,9 +8,21 @@
 HttpServer::HttpServer(const QString &root)
     : m_log(root + QStringLiteral(".requests.log"))
 {
+    start({ QStringLiteral(RAVOLT_TEST_SERVER_SCRIPT), root, m_log });
+}
+
+HttpServer::HttpServer(const QString &root, const QString &certificate, const QString &key)
+    : m_tls(true)
+    , m_log(root + QStringLiteral(".tls-requests.log"))
+{
+    start({ QStringLiteral(RAVOLT_TEST_SERVER_SCRIPT), root, m_log, certificate, key });
+}
+
+void HttpServer::start(const QStringList &arguments)
+{
     QFile::remove(m_log);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral(RAVOLT_TEST_SERVER_SCRIPT), root, m_log });
+    m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
     if (!m_process.waitForStarted(10000))
         return;
     QDeadlineTimer deadline(10000);
@@ -29,7 +41,8 @@ HttpServer::~HttpServer()
 
 QString HttpServer::url(const QString &behaviour) const
 {
-    QString u = QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    QString u
+        = QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(m_port);
     if (!behaviour.isEmpty())
         u += QStringLiteral("/_/") + behaviour;
     return u;

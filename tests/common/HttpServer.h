@@ -11,6 +11,8 @@ class HttpServer
 {
 public:
     explicit HttpServer(const QString &root);
+    // Speaks https with the certificate and key files.
+    HttpServer(const QString &root, const QString &certificate, const QString &key);
     ~HttpServer();
     HttpServer(const HttpServer &) = delete;
     HttpServer &operator=(const HttpServer &) = delete;
@@ -27,7 +29,10 @@ public:
     static QString refusedUrl();
 
 private:
+    void start(const QStringList &arguments);
+
     QProcess m_process;
+    bool m_tls = false;
     QString m_log;
     int m_port = 0;
 };

@@ -15,6 +15,9 @@ path is answered:
   chunked           no length: the body in chunks
   disposition       a Content-Disposition naming another file
   hang              accept, read the request, never answer
+  tohttp-<port>     302 to the same path on http://127.0.0.1:<port>
+
+With CERT and KEY after LOG it speaks https with that certificate.
 
 Every request is appended to LOG as one JSON line: method, path and headers.
 """
@@ -60,6 +63,12 @@ class Handler(BaseHTTPRequestHandler):
         if name == "redirect":
             self.send_response(302)
             self.send_header("Location", path)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        if name == "tohttp":
+            self.send_response(302)
+            self.send_header("Location", "http://127.0.0.1:%s%s" % (arg, path))
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
@@ -129,11 +138,18 @@ class Server(ThreadingHTTPServer):
     daemon_threads = True
 
     def handle_error(self, request, client_address):
-        # Clients that cancel or give up close their end: that is expected.
-        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+        # Clients that cancel, give up or refuse the certificate close their
+        # end: that is expected.
+        import ssl
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError, ssl.SSLError)):
             super().handle_error(request, client_address)
 
 
 server = Server(("127.0.0.1", 0), Handler)
+if len(sys.argv) > 4:
+    import ssl
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(sys.argv[3], sys.argv[4])
+    server.socket = context.wrap_socket(server.socket, server_side=True)
 print("PORT %d" % server.server_address[1], flush=True)
 server.serve_forever()

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QProcess>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +29,7 @@ private slots:
     void itemsRunInIndexOrder();
     void signedProgramBringsItsSignature();
     void unknownSizeReportsAmountOnly();
+    void certificateIsChecked();
 
 private:
     QString www(const QString &name) const { return m_dir->filePath(QStringLiteral("www/") + name); }
@@ -262,6 +265,45 @@ void TestWebCopy::unknownSizeReportsAmountOnly()
     m_copy->run();
     QCOMPARE(lastReceived, qint64(m_body.size()));
     QCOMPARE(TestSupport::readFile(target("build.exe")), m_body);
+}
+
+void TestWebCopy::certificateIsChecked()
+{
+    const QString cert = m_dir->filePath("cert.pem");
+    const QString key = m_dir->filePath("key.pem");
+    QProcess openssl;
+    openssl.start("openssl",
+        { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-subj", "/CN=127.0.0.1",
+            "-addext", "subjectAltName=IP:127.0.0.1", "-days", "2" });
+    QVERIFY(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+    HttpServer tls(m_dir->filePath("www"), cert, key);
+    QVERIFY(tls.isRunning());
+
+    // A certificate nobody vouches for is an error of the item, never ignored.
+    addItem(tls.url() + "/build.exe");
+    m_copy->run();
+    QCOMPARE(m_events.size(), 3);
+    QVERIFY2(m_events[1].startsWith("error 5 The server's certificate was rejected: "), qPrintable(m_events[1]));
+    QVERIFY(!m_copy->items[0].success);
+    QCOMPARE(folderEntries(), QStringList());
+
+    // Trusted, it serves; but a redirect from it to plain http is refused.
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificates(cert);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    m_events.clear();
+    // A fresh component: each keeps the connections it has checked.
+    m_copy = std::make_unique<WebCopy>();
+    record();
+    addItem(tls.url() + "/build.exe", "trusted.exe");
+    addItem(tls.url(QString("tohttp-%1").arg(m_server->port())) + "/build.exe", "downgraded.exe");
+    m_copy->run();
+    QSslConfiguration::setDefaultConfiguration(before);
+    QCOMPARE(
+        m_events, QStringList({ "start 0", "done 0", "start 1", "error 302 Returned http error code 302", "done 1" }));
+    QCOMPARE(folderEntries(), QStringList { "trusted.exe" });
+    QCOMPARE(m_server->requests().size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestWebCopy)
