@@ -4,8 +4,6 @@
 
 #include <sodium.h>
 
-#include <cstring>
-
 namespace Minisign
 {
 
@@ -32,6 +30,13 @@ QByteArray withoutLineEnd(QByteArrayView line)
     if (l.endsWith('\r'))
         l.chop(1);
     return l;
+}
+
+template <std::size_t N> void copyBytes(std::array<unsigned char, N> &to, const QByteArray &from, qsizetype offset)
+{
+    // Sizes are checked by the callers.
+    for (std::size_t i = 0; i < N; ++i)
+        to[i] = static_cast<unsigned char>(from.at(offset + qsizetype(i)));
 }
 
 const PublicKey *keyFor(const Signature &signature, const QList<PublicKey> &trusted)
@@ -64,8 +69,8 @@ std::optional<PublicKey> parsePublicKey(QByteArrayView line)
     if (!raw || raw->size() != 42 || !raw->startsWith("Ed"))
         return std::nullopt;
     PublicKey key;
-    std::memcpy(key.keyId.data(), raw->constData() + 2, 8);
-    std::memcpy(key.key.data(), raw->constData() + 10, 32);
+    copyBytes(key.keyId, *raw, 2);
+    copyBytes(key.key, *raw, 10);
     return key;
 }
 
@@ -104,10 +109,10 @@ std::optional<Signature> parseSignature(QByteArrayView text)
         s.prehashed = true;
     else if (!sig->startsWith("Ed"))
         return std::nullopt;
-    std::memcpy(s.keyId.data(), sig->constData() + 2, 8);
-    std::memcpy(s.signature.data(), sig->constData() + 10, 64);
+    copyBytes(s.keyId, *sig, 2);
+    copyBytes(s.signature, *sig, 10);
     s.trustedComment = trustedLine.mid(int(sizeof(trusted)) - 1);
-    std::memcpy(s.globalSignature.data(), global->constData(), 64);
+    copyBytes(s.globalSignature, *global, 0);
     return s;
 }
 
