@@ -30,6 +30,7 @@ private slots:
     void stableBuildMissingOnServer();
     void emptyAnswerStartsNothing();
     void extraToolsIntoToolsFolder();
+    void connectErrorIsHandled();
     void checkForUpdate_data();
     void checkForUpdate();
 
@@ -252,6 +253,19 @@ void TestMainfrmDownloads::extraToolsIntoToolsFolder()
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(m_f->record()); }, 10000));
     QCOMPARE(StandInProgram::readRecord(m_f->record()), QStringList({ m_f->path("tools") }));
     QVERIFY(QFile::exists(m_f->path("tools/ExtraTools.exe")));
+}
+
+void TestMainfrmDownloads::connectErrorIsHandled()
+{
+    // HTTP never raises it, but a component that does is answered.
+    WebCopy *copy = m_f->window->findChild<WebCopy *>("WebCopy1");
+    TrayIcon *tray = m_f->window->findChild<TrayIcon *>();
+    m_f->window->setEnabled(false);
+    tray->setMenu(nullptr);
+    emit copy->connectError();
+    QCOMPARE(m_f->boxTexts(), QStringList({ "No active internet connection found" }));
+    QVERIFY(m_f->window->isEnabled());
+    QCOMPARE(tray->menu(), menu("PopupMenu1"));
 }
 
 void TestMainfrmDownloads::checkForUpdate_data()
