@@ -159,7 +159,7 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
     QElapsedTimer sinceData; // since the server last sent anything
     sinceData.start();
     QElapsedTimer sinceProgress;
-    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
     QEventLoop loop;
     QTimer stall;
     stall.setInterval(std::clamp(m_stallTimeoutMs / 4, 10, 1000));
