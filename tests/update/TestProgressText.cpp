@@ -21,8 +21,8 @@ void TestProgressText::lines_data()
     QTest::addColumn<QStringList>("expected"); // caption, progress, rate, time
 
     QTest::newRow("before data") << qint64(0) << qint64(-1) << qint64(0) << false
-                                 << QStringList { "Downloading ...", "Progress : 0 B", "Transfer rate :",
-                                        "Estimated time left :" };
+                                 << QStringList { "Downloading ...", "Progress : 0 B",
+                                        "Transfer rate :", "Estimated time left :" };
     QTest::newRow("42 percent") << qint64(42 * 1024 * 1024) << qint64(100 * 1024 * 1024) << qint64(42000) << true
                                 << QStringList { "Downloading : 42% completed", "Progress : 42.0 MB of 100.0 MB",
                                        "Transfer rate : 1.0 MB/s", "Estimated time left : 0:58" };
@@ -33,9 +33,8 @@ void TestProgressText::lines_data()
                               << QStringList { "Downloading : 100% completed", "Progress : 2.0 KB of 2.0 KB",
                                      "Transfer rate : 195.3 KB/s", "Estimated time left : 0:00" };
     QTest::newRow("more than announced") << qint64(3000) << qint64(2000) << qint64(1000) << true
-                                         << QStringList { "Downloading : 100% completed",
-                                                "Progress : 2.9 KB of 2.0 KB", "Transfer rate : 2.9 KB/s",
-                                                "Estimated time left : 0:00" };
+                                         << QStringList { "Downloading : 100% completed", "Progress : 2.9 KB of 2.0 KB",
+                                                "Transfer rate : 2.9 KB/s", "Estimated time left : 0:00" };
 }
 
 void TestProgressText::lines()
