@@ -145,11 +145,19 @@ class Server(ThreadingHTTPServer):
             super().handle_error(request, client_address)
 
 
+def end_with_parent():
+    # The test that started the server holds its standard input; when the
+    # test ends, even by a crash, the input closes and so does the server.
+    sys.stdin.buffer.read()
+    os._exit(0)
+
+
 server = Server(("127.0.0.1", 0), Handler)
 if len(sys.argv) > 4:
     import ssl
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(sys.argv[3], sys.argv[4])
     server.socket = context.wrap_socket(server.socket, server_side=True)
+threading.Thread(target=end_with_parent, daemon=True).start()
 print("PORT %d" % server.server_address[1], flush=True)
 server.serve_forever()
