@@ -17,7 +17,7 @@
 namespace
 {
 
-// Codes of errorInfo besides the HTTP status: the Part's 3 for a file that
+// Codes of errorInfo besides the HTTP status: 3 for a file that
 // cannot be written, and ours for transfers that break off.
 constexpr int CannotCreateFile = 3;
 constexpr int TransferBroken = 4;
