@@ -23,5 +23,7 @@ bool startDetached(const QString &program, const QStringList &arguments, ShowMod
 // every 10 ms, so its windows keep painting. False when it could not be
 // started.
 bool startAndWait(const QString &program, const QStringList &arguments, const QString &workingFolder);
+// The same with the given working folder, shown normally.
+bool startDetachedIn(const QString &program, const QStringList &arguments, const QString &workingFolder);
 
 } // namespace ProgramStarter

@@ -32,6 +32,16 @@ QString defaultRavoltSite()
     return QStringLiteral("https://ravolt.example.org");
 }
 
+QString defaultDailyBuildServer()
+{
+    return QStringLiteral("https://downloads.scummvm.org");
+}
+
+QString defaultScummVMSite()
+{
+    return QStringLiteral("https://www.scummvm.org");
+}
+
 std::optional<int> read(const IntValue &value)
 {
     try {

@@ -52,6 +52,8 @@ QString defaultIniPath();
 QString defaultScummVMHomepage();
 QString defaultRavoltHomepage();
 QString defaultRavoltSite();
+QString defaultDailyBuildServer();
+QString defaultScummVMSite();
 
 // Values stored as strings.
 inline constexpr StringValue font { "font", &defaultFont };
@@ -61,6 +63,10 @@ inline constexpr StringValue scummvmhomepage { "scummvmhomepage", &defaultScummV
 inline constexpr StringValue ravolthomepage { "ravolthomepage", &defaultRavoltHomepage };
 // The launcher's web server (scheme and host) for files at fixed paths.
 inline constexpr StringValue ravoltsite { "ravoltsite", &defaultRavoltSite };
+// The ScummVM project's servers for the daily build and the compatibility
+// page (scheme and host; the paths are fixed).
+inline constexpr StringValue dailybuildserver { "dailybuildserver", &defaultDailyBuildServer };
+inline constexpr StringValue scummvmsite { "scummvmsite", &defaultScummVMSite };
 
 // The stored value, or nothing when it is missing or of the wrong kind.
 std::optional<int> read(const IntValue &value);

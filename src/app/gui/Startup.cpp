@@ -75,6 +75,11 @@ int run(int argc, char *argv[])
     if (mode == RunMode::None)
         return 0; // no window at all
 
+    // A scheduler may start the unattended run where no display exists; it
+    // then runs without one, and without a tray icon.
+    if (mode == RunMode::Unattended && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ScummVM Ravolt"));
     DesktopLook::provideDesignedFonts();

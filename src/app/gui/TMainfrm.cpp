@@ -15,6 +15,7 @@
 #include "platform/CdDrives.h"
 #include "platform/Paths.h"
 #include "settings/Preferences.h"
+#include "update/gui/DownloadProgressWindow.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -90,6 +91,7 @@ TMainfrm::TMainfrm(RunMode mode, QWidget *parent)
     createMenus();
     nameControls();
     connectControls();
+    createDownloads();
     FormCreate();
 
     centreOnScreen();
@@ -282,11 +284,6 @@ void TMainfrm::createMenus()
     PopupMenu3 = new QMenu(this);
     MenuCancelDownload = item(PopupMenu3, "Cancel download and exit", -1);
 
-    // Commands whose windows and downloads are not part of this build yet
-    // stay visible but cannot be chosen.
-    for (QAction *a : { MenuCheckForUpdate, MenuUpdateGlyphs, MenuDailyBuild, MenuStableBuild })
-        a->setEnabled(false);
-
     PopupMenu4 = new QMenu(this);
     for (const Catalogue::GameFilterInfo &f : Catalogue::gameFilters()) {
         QAction *a = PopupMenu4->addAction(QString::fromLatin1(f.menuCaption));
@@ -464,6 +461,11 @@ void TMainfrm::requestEnd()
 
 void TMainfrm::FormCreate()
 {
+    if (m_mode == RunMode::Unattended) {
+        m_unattended = true;
+        UnattendedDownload();
+        requestEnd();
+    }
 
     Preferences::ensureKeys();
 
@@ -496,16 +498,6 @@ void TMainfrm::FormCreate()
     for (const QString &drive : m_cdDrives)
         drives.append(LaunchOptions::cdDriveItemText(drive));
     comboboxcddrive->setItems(drives);
-
-    if (m_mode == RunMode::Unattended) {
-        // The tray offers to cancel, whatever the tray preference says.
-        m_trayIcon->setMenu(PopupMenu3);
-        m_trayIcon->setHint(QStringLiteral("Downloading ScummVM Daily Build"));
-        m_trayIcon->setActive(true);
-        // The download of the unattended run belongs to the update
-        // component; without it there is nothing to do but end.
-        requestEnd();
-    }
 }
 
 void TMainfrm::contextMenuEvent(QContextMenuEvent *event)

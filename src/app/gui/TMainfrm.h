@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace Catalogue
 {
@@ -13,6 +14,7 @@ struct GameList;
 }
 
 class BalloonHint;
+class DownloadProgressWindow;
 class ClickLabel;
 class DropDownBox;
 class ImageListBox;
@@ -29,6 +31,7 @@ class TOptionsfrm;
 class TReadMeFrm;
 class Ttasksfrm;
 class Ttoolsfrm;
+class WebCopy;
 
 // The launcher's main window. Each option control holds one field of
 // TLaunchSettings; the handlers carry the names of the controls' events
@@ -93,6 +96,26 @@ public:
     void MenuOptionsClick();
     void MenuAdditionalToolsClick();
 
+    // Downloads. StartSingleDownload runs one item of the download list into
+    // the folder (by default the item's own) and returns whether the item
+    // arrived; any window may be handed it as a std::function<bool(int)>.
+    bool StartSingleDownload(int item);
+    bool StartSingleDownload(int item, const QString &folder);
+    void MenuDailyBuildClick();
+    void MenuStableBuildClick();
+    void MenuCancelDownloadClick();
+    void MenuCheckForUpdateClick();
+    void MenuUpdateGlyphsClick();
+    void WebCopy1FileStart(int idx);
+    void WebCopy1FileDone(int idx);
+    void WebCopy1URLNotFound(const QString &url);
+    void WebCopy1ErrorInfo(int errorCode, const QString &errorInfo);
+    void WebCopy1ConnectError();
+    void WebCopy1CopyCancel();
+    void ReadVersionFile();
+    // The compatibility page has arrived as Glyphs.htm and may be applied.
+    void compatibilityPageArrived();
+
     // The tray icon and the balloon hints every window shows through.
     TrayIcon *trayIcon() const { return m_trayIcon; }
     BalloonHint *balloonHint() const { return m_balloonHint; }
@@ -110,6 +133,12 @@ private:
     void createMenus();
     void connectControls();
     void requestEnd();
+    void createDownloads();
+    void UnattendedDownload();
+    // Download failures and completions speak only in the interactive mode.
+    bool interactive() const { return !m_unattended; }
+    void downloadHandled();
+    void installDownloaded(const QString &program, const QString &parameters, const QString &workingFolder);
     template <typename F> void guarded(F &&work);
     std::function<void()> handler(void (TMainfrm::*member)());
     ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
@@ -126,6 +155,9 @@ private:
     Ttasksfrm *m_tasks = nullptr;
     TOptionsfrm *m_options = nullptr;
     Ttoolsfrm *m_tools = nullptr;
+    bool m_unattended = false;
+    WebCopy *m_webCopy = nullptr; // "WebCopy1"
+    std::unique_ptr<DownloadProgressWindow> m_progressWindow;
 
     // Controls, named after themselves (setObjectName) for the tests.
     // Game list and filter menu.

@@ -234,9 +234,9 @@ void TMainfrm::MenuOptionsClick()
 void TMainfrm::setToolsWindow(Ttoolsfrm *tools)
 {
     m_tools = tools;
-    // No download component yet: the offer's download fails.
+    // The offer of missing tools downloads the extra-tools item.
     if (m_tools)
-        m_tools->setDownload([](int) { return false; });
+        m_tools->setDownload([this](int item) { return StartSingleDownload(item); });
 }
 
 void TMainfrm::MenuAdditionalToolsClick()

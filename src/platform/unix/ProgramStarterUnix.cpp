@@ -29,4 +29,9 @@ bool startAndWait(const QString &program, const QStringList &arguments, const QS
     return true;
 }
 
+bool startDetachedIn(const QString &program, const QStringList &arguments, const QString &workingFolder)
+{
+    return QProcess::startDetached(program, arguments, workingFolder);
+}
+
 } // namespace ProgramStarter

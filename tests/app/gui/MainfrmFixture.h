@@ -29,6 +29,10 @@ class MainfrmFixture : public SettingsFixture
 public:
     MainfrmFixture()
     {
+        // No window test reaches a real server: nothing listens here.
+        for (const Preferences::StringValue &server :
+            { Preferences::dailybuildserver, Preferences::scummvmsite, Preferences::ravoltsite })
+            Preferences::write(server, QStringLiteral("http://127.0.0.1:9"));
         QDir().mkpath(desktop());
         Paths::setDesktopFolder(desktop());
         MessageBoxes::setTestHandler([this](const MessageBoxes::Shown &shown) {

@@ -21,7 +21,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void opensToolsWindow();
-    void offersDownloadThatFailsForNow();
+    void offersDownloadThatFails();
 
 private:
     QByteArray m_path;
@@ -74,7 +74,7 @@ void TestMainfrmTools::opensToolsWindow()
     QVERIFY(f.boxes.isEmpty());
 }
 
-void TestMainfrmTools::offersDownloadThatFailsForNow()
+void TestMainfrmTools::offersDownloadThatFails()
 {
     MainfrmFixture f;
     QDir().mkpath(CompressionFiles::toolsFolder(Paths::launcherFolder()));
@@ -95,8 +95,10 @@ void TestMainfrmTools::offersDownloadThatFailsForNow()
     main->MenuAdditionalToolsClick();
     QTest::qWait(50);
     QVERIFY(!opened);
-    QCOMPARE(f.boxTexts().size(), 2);
-    QCOMPARE(f.boxTexts().at(1), "Error while downloading");
+    // The offer, the download's own failure (nothing listens at the
+    // fixture's server), then the tools' message.
+    QCOMPARE(f.boxTexts().size(), 3);
+    QCOMPARE(f.boxTexts().last(), "Error while downloading");
 }
 
 RAVOLT_TEST_MAIN(TestMainfrmTools)

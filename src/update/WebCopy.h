@@ -1,0 +1,87 @@
+#pragma once
+
+#include "update/DownloadItem.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QObject>
+
+class QNetworkReply;
+
+// The download component: a fixed list of HTTP items fetched one after
+// the other into their folders. run() is synchronous on the GUI thread and
+// keeps dispatching events while it waits, so a progress window, its
+// Cancel button and the tray menu stay alive.
+class WebCopy : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How far the current item has got, for the progress window.
+    struct Progress {
+        int number = 0; // running number of the item among the active ones
+        int count = 0; // active items in this run
+        QString fileName;
+        QString host;
+        qint64 received = 0;
+        qint64 total = -1; // -1 when the server does not say
+        qint64 elapsedMs = 0;
+    };
+
+    // A server that sends nothing for this long is given up.
+    static constexpr int DefaultStallTimeoutMs = 60000;
+
+    explicit WebCopy(QObject *parent = nullptr);
+    ~WebCopy() override;
+
+    QList<DownloadItem> items;
+    // The progress window is shown during a run (the window owner reads it).
+    bool showDialog = true;
+
+    void setStallTimeout(int milliseconds) { m_stallTimeoutMs = milliseconds; }
+    // The time-out every new component starts with (tests shorten it).
+    static void setDefaultStallTimeout(int milliseconds);
+
+    // Handles every active item in index order; returns when all are done
+    // or the run was cancelled. A second call while running does nothing.
+    void run();
+    bool isRunning() const { return m_running; }
+    bool wasCancelled() const { return m_cancelled; }
+
+    // Stops the transfer in progress at its next read; its partial file is
+    // deleted and no later item starts. No copyCancel is raised.
+    void cancel();
+    // The progress window's Cancel button: copyCancel, then cancel().
+    void cancelFromDialog();
+
+signals:
+    void fileStart(int index);
+    // After every item that was not cancelled, whether it succeeded or not.
+    void fileDone(int index);
+    // The address could not be opened at all.
+    void urlNotFound(const QString &url);
+    // A status above 299, or a target file that could not be written.
+    void errorInfo(int errorCode, const QString &errorInfo);
+    // Never raised by HTTP items; part of the component's event set.
+    void connectError();
+    void copyCancel();
+
+    void runStarted();
+    void itemStarted(const WebCopy::Progress &progress);
+    void progressChanged(const WebCopy::Progress &progress);
+    void runEnded();
+
+private:
+    enum class Outcome { Saved, Empty, Failed, Cancelled };
+
+    Outcome fetch(const QString &url, const QString &target, Progress progress, bool report, qint64 limit);
+    void fetchSignature(const DownloadItem &item);
+
+    QNetworkAccessManager m_manager;
+    QNetworkReply *m_reply = nullptr;
+    bool m_running = false;
+    bool m_cancelled = false;
+    int m_stallTimeoutMs;
+};
