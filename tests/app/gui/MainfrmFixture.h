@@ -82,14 +82,17 @@ public:
         TestSupport::writeFile(path(QStringLiteral("ScummVMRavolt.ini")), text);
     }
 
-    // A ScummVM in the launcher's folder that states the version and
-    // records its working folder and arguments for every other call.
+    // A ScummVM in the launcher's folder that states the version, finds no
+    // game and no device, and records its working folder and arguments for
+    // every other call.
     void writeStandIn(const QByteArray &version = "0.5.4.0") const
     {
         const QByteArray rec = record().toLocal8Bit();
         StandInProgram::writeScript(Paths::launcherFile(QStringLiteral("scummvm")),
             "if [ \"$1\" = --version ]; then echo 'ScummVM " + version
                 + " (Jan  1 2020 00:00:00)'; exit 0; fi\n"
+                  // Questions about the game and the devices find nothing.
+                  "case \"$1\" in --detect|--list-audio-devices) exit 0;; esac\n"
                   "{ printf '%s\\0' \"$(pwd)\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > '"
                 + rec + ".part'\nmv '" + rec + ".part' '" + rec + "'\n");
     }
