@@ -127,7 +127,9 @@ void WriteAdaptedGameSettings(const TLaunchSettings &settings, const ScummVMAdap
         WriteGameSettings(settings);
         return;
     }
-    written.hadGameId = sectionValues(written.section).contains("gameid");
+    const QMap<QByteArray, QByteArray> before = sectionValues(written.section);
+    written.hadGameId = before.contains("gameid");
+    written.previousGfxMode = before.value("gfx_mode");
     WriteGameSettings(settings);
     written.written = sectionValues(written.section);
     if (!written.hadGameId)

@@ -177,7 +177,11 @@ QList<TIniFile::Change> followUpChanges(const WrittenSection &written, const Ins
         if (!scaler.name.isEmpty()) {
             // Left in place, an old word would win over the scaler at
             // ScummVM's next start.
-            changes.append({ section, "gfx_mode", QByteArray(), true });
+            const QString previous = TextCodec::fromConfig(written.previousGfxMode);
+            if (!previous.isEmpty() && GameOptionWords::indexOf(GameOptionWords::graphicsFilters(), previous) < 0)
+                changes.append({ section, "gfx_mode", written.previousGfxMode });
+            else
+                changes.append({ section, "gfx_mode", QByteArray(), true });
             put("scaler", scaler.name);
             put("scale_factor", QString::number(scaler.factor));
         }

@@ -69,11 +69,14 @@ struct DetectedGame {
 // and scale_factor, the system MIDI output its device, and a section that
 // held no gameid before gets gameid and engineid of the game detected in
 // its folder (the target alone when detection found none or several).
+// A gfx_mode of that version's own (a renderer such as "opengl") that the
+// launcher's write replaced is put back.
 struct WrittenSection {
     QByteArray section;
     QMap<QByteArray, QByteArray> written;
     bool hadGameId = true;
     QList<DetectedGame> detected;
+    QByteArray previousGfxMode;
 };
 QList<TIniFile::Change> followUpChanges(const WrittenSection &written, const Installed &installed);
 
