@@ -12,8 +12,9 @@ packages=(
     scummvm beneath-a-steel-sky scummvm-tools lame vorbis-tools flac
     cron xterm xdg-user-dirs fonts-dejavu-core fonts-wine
     # real peers of the tests: web server, signatures, sound files, desktop
-    # launcher, X display for the start-up measurement
-    python3 minisign sox libglib2.0-bin xvfb xauth
+    # launcher, X display for the start-up measurement and for ScummVM's
+    # window (its size, its process, a close request)
+    python3 minisign sox libglib2.0-bin xvfb xauth x11-utils libxcb1-dev
 )
 
 missing=()
