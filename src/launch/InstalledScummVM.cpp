@@ -139,6 +139,15 @@ void WriteAdaptedGameSettings(const TLaunchSettings &settings, const ScummVMAdap
         TIniFile(GetScummVMIniPath()).writeStrings(changes);
 }
 
+QStringList AdaptedArguments(
+    const QStringList &arguments, const QString &target, const ScummVMAdaptation::Installed &installed)
+{
+    if (!ScummVMAdaptation::adapts(installed.version))
+        return arguments;
+    return ScummVMAdaptation::arguments(
+        arguments, installed, sectionValues(TextCodec::toConfig(target)).value("gfx_mode"));
+}
+
 FolderDetection::FolderDetection(QObject *parent)
     : QObject(parent)
 {

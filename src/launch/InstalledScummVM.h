@@ -44,6 +44,11 @@ LoadedGame LoadAdaptedGameSettings(const QString &target, const TLaunchSettings 
 // WriteGameSettings does.
 void WriteAdaptedGameSettings(const TLaunchSettings &settings, const ScummVMAdaptation::Installed &installed);
 
+// The arguments as that version reads them, for the game's section as it
+// stands in ScummVM's configuration now.
+QStringList AdaptedArguments(
+    const QStringList &arguments, const QString &target, const ScummVMAdaptation::Installed &installed);
+
 // Asks the installed ScummVM, off the window's thread, which game a folder
 // holds; `detected` arrives on the thread that asked.
 class FolderDetection : public QObject

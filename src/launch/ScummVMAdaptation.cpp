@@ -109,18 +109,25 @@ bool needsMusicDevices(const QStringList &arguments)
         || arguments.contains(QStringLiteral("--music-driver=") + windowsWord());
 }
 
-QStringList arguments(const QStringList &arguments, const Installed &installed)
+QStringList arguments(const QStringList &arguments, const Installed &installed, const QByteArray &storedGfxMode)
 {
     if (!adapts(installed.version))
         return arguments;
     const QString midi = systemMidiDevice(installed.musicDevices);
+    const bool overrideStored = convertedByScummVM(TextCodec::fromConfig(storedGfxMode));
     QStringList out;
-    out.reserve(arguments.size() + 1);
+    out.reserve(arguments.size() + 2);
+    auto scalerOfWord = [&](const QString &word, const QString &asIs) {
+        if (overrideStored
+            && !scalerOf(GameOptionWords::indexOf(GameOptionWords::graphicsFilters(), word)).name.isEmpty())
+            out.append(QStringLiteral("-gdefault"));
+        appendScaler(out, word, asIs);
+    };
     for (const QString &argument : arguments) {
         if (argument.startsWith(QLatin1String("-g")) && argument.size() > 2) {
-            appendScaler(out, argument.mid(2), argument);
+            scalerOfWord(argument.mid(2), argument);
         } else if (argument.startsWith(QLatin1String("--gfx-mode="))) {
-            appendScaler(out, argument.mid(11), argument);
+            scalerOfWord(argument.mid(11), argument);
         } else if (!midi.isEmpty() && argument == QStringLiteral("-e") + windowsWord()) {
             out.append(QStringLiteral("-e") + midi);
         } else if (!midi.isEmpty() && argument == QStringLiteral("--music-driver=") + windowsWord()) {

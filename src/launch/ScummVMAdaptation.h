@@ -49,7 +49,11 @@ bool needsMusicDevices(const QStringList &arguments);
 // The argument list as the installed ScummVM reads it: a filter as scaler
 // and factor, the system MIDI output by its name there, renamed options by
 // their new names. Everything else, typed text included, stays.
-QStringList arguments(const QStringList &arguments, const Installed &installed);
+// storedGfxMode is the gfx_mode the game's section holds: an old filter
+// word there would win over the command line's scaler, so the backend's
+// default mode is then named on the command line, which wins over it.
+QStringList arguments(
+    const QStringList &arguments, const Installed &installed, const QByteArray &storedGfxMode = QByteArray());
 
 // The values the launcher's reading should see for a section, by key:
 // gfx_mode and music_driver as the launcher's own words when the section

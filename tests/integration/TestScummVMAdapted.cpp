@@ -97,6 +97,7 @@ private slots:
     void init();
     void filterRoundTrip_data();
     void filterRoundTrip();
+    void chosenFilterBeatsOldWord();
     void renamedOption_data();
     void renamedOption();
     void newSectionListed();
@@ -105,6 +106,8 @@ private slots:
 private:
     // ScummVM works in a configuration folder of the fixture's.
     void useConfigOf(const MainfrmFixture &f);
+    // Clicks Run, measures ScummVM's window and closes it as a user does.
+    void runAndClose(MainfrmFixture &f, TMainfrm *w, QSize *size);
 
     QProcess m_xvfb;
     QString m_display;
@@ -179,8 +182,6 @@ void TestScummVMAdapted::filterRoundTrip()
     useConfigOf(f);
     Preferences::write(Preferences::closeonrun, 0);
     Preferences::write(Preferences::alwayswriteini, 1);
-    qputenv("SDL_VIDEODRIVER", "x11");
-    qputenv("DISPLAY", m_display.toLatin1());
 
     TMainfrm *w = f.createShown();
     QVERIFY(f.chooseGame("sky"));
@@ -189,6 +190,27 @@ void TestScummVMAdapted::filterRoundTrip()
     if (control<ToggleImage>(w, "imgAspectRatio")->state() != aspectRatio)
         QTest::mouseClick(control<ClickLabel>(w, "lblaspectratio"), Qt::LeftButton);
     QCOMPARE(control<ToggleImage>(w, "imgAspectRatio")->state(), aspectRatio);
+    QSize shownSize;
+    runAndClose(f, w, &shownSize);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(shownSize, size);
+
+    // ScummVM rewrote the section in its own words.
+    const TMemIniFile ini(f.iniPath());
+    QVERIFY(ini.readString("sky", "gfx_mode", "").isEmpty());
+    QVERIFY(!ini.readString("sky", "scaler", "").isEmpty());
+    QCOMPARE(ini.readString("sky", "gameid", ""), QByteArray("sky"));
+
+    control<ImageListBox>(w, "comboboxgraphics")->setCurrentIndex(-1);
+    QVERIFY(f.chooseGame("sky"));
+    QCOMPARE(control<ImageListBox>(w, "comboboxgraphics")->currentIndex(), filter);
+}
+
+void TestScummVMAdapted::runAndClose(MainfrmFixture &f, TMainfrm *w, QSize *size)
+{
+    qputenv("SDL_VIDEODRIVER", "x11");
+    qputenv("DISPLAY", m_display.toLatin1());
     QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
 
     std::optional<ScummVMWindow> shown;
@@ -203,7 +225,7 @@ void TestScummVMAdapted::filterRoundTrip()
     QTest::qWait(1500);
     shown = findWindow(m_display);
     QVERIFY(shown);
-    QCOMPARE(shown->size, size);
+    *size = shown->size;
     QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxTexts().join('\n')));
 
     // ScummVM forgets a close request that comes while the game is still
@@ -214,16 +236,29 @@ void TestScummVMAdapted::filterRoundTrip()
         ended = QTest::qWaitFor([&] { return !alive(pid); }, 2000);
     }
     QVERIFY2(ended, "ScummVM did not end on a close request");
+}
 
-    // ScummVM rewrote the section in its own words.
-    const TMemIniFile ini(f.iniPath());
-    QVERIFY(ini.readString("sky", "gfx_mode", "").isEmpty());
-    QVERIFY(!ini.readString("sky", "scaler", "").isEmpty());
-    QCOMPARE(ini.readString("sky", "gameid", ""), QByteArray("sky"));
-
-    control<ImageListBox>(w, "comboboxgraphics")->setCurrentIndex(-1);
+// With Save Settings off, an old word left in the section by an earlier
+// launcher would beat the chosen filter.
+void TestScummVMAdapted::chosenFilterBeatsOldWord()
+{
+    if (m_display.isEmpty())
+        QSKIP("Xvfb or xwininfo is missing: no X display to measure ScummVM's window on");
+    MainfrmFixture f;
+    useConfigOf(f);
+    Preferences::write(Preferences::closeonrun, 0);
+    Preferences::write(Preferences::alwayswriteini, 0);
+    TestSupport::writeFile(f.iniPath(),
+        "[sky]\ngameid=sky\npath=" + RealScummVM::skyData().toLocal8Bit() + "\ngfx_mode=hq3x\naspect_ratio=false\n");
+    TMainfrm *w = f.createShown();
     QVERIFY(f.chooseGame("sky"));
-    QCOMPARE(control<ImageListBox>(w, "comboboxgraphics")->currentIndex(), filter);
+    QCOMPARE(control<ImageListBox>(w, "comboboxgraphics")->currentIndex(), 9);
+    control<ImageListBox>(w, "comboboxgraphics")->setCurrentIndex(0);
+    QSize size;
+    runAndClose(f, w, &size);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(size, QSize(320, 200));
 }
 
 void TestScummVMAdapted::renamedOption_data()

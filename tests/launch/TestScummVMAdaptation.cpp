@@ -120,38 +120,56 @@ void TestScummVMAdaptation::argumentsFor_data()
     QTest::addColumn<QStringList>("version");
     QTest::addColumn<QStringList>("devices");
     QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QByteArray>("stored"); // the section's gfx_mode
     QTest::addColumn<QStringList>("passed");
 
     const QStringList alsa { "auto", "null", "alsa_Midi Through:0", "adlib" };
-    QTest::newRow("renamed option") << v270 << QStringList() << QStringList { "--floppy-intro", "sky" }
+    QTest::newRow("renamed option") << v270 << QStringList() << QStringList { "--floppy-intro", "sky" } << QByteArray()
                                     << QStringList { "--alt-intro", "sky" };
-    QTest::newRow("renamed, inverted") << v270 << QStringList() << QStringList { "--no-floppy-intro" }
+    QTest::newRow("renamed, inverted") << v270 << QStringList() << QStringList { "--no-floppy-intro" } << QByteArray()
                                        << QStringList { "--no-alt-intro" };
-    QTest::newRow("renamed kept for 2.4")
-        << v240 << QStringList() << QStringList { "--floppy-intro" } << QStringList { "--floppy-intro" };
+    QTest::newRow("renamed kept for 2.4") << v240 << QStringList() << QStringList { "--floppy-intro" } << QByteArray()
+                                          << QStringList { "--floppy-intro" };
     QTest::newRow("known options unchanged")
         << v270 << QStringList()
         << QStringList { "--multi-midi", "--native-mt32", "--demo-mode", "--alt-intro", "--copy-protection" }
+        << QByteArray()
         << QStringList { "--multi-midi", "--native-mt32", "--demo-mode", "--alt-intro", "--copy-protection" };
     QTest::newRow("typed unknown text stays") << v270 << QStringList() << QStringList { "--no-such", "-gbogus", "x" }
-                                              << QStringList { "--no-such", "-gbogus", "x" };
-    QTest::newRow("typed long filter") << v270 << QStringList() << QStringList { "--gfx-mode=hq2x" }
+                                              << QByteArray() << QStringList { "--no-such", "-gbogus", "x" };
+    QTest::newRow("typed long filter") << v270 << QStringList() << QStringList { "--gfx-mode=hq2x" } << QByteArray()
                                        << QStringList { "--scaler=hq", "--scale-factor=2" };
     QTest::newRow("Windows MIDI: ALSA listed")
-        << v270 << alsa << QStringList { "-ewindows" } << QStringList { "-ealsa" };
+        << v270 << alsa << QStringList { "-ewindows" } << QByteArray() << QStringList { "-ealsa" };
     QTest::newRow("Windows MIDI: plain alsa id")
-        << v270 << QStringList { "alsa" } << QStringList { "-ewindows" } << QStringList { "-ealsa" };
+        << v270 << QStringList { "alsa" } << QStringList { "-ewindows" } << QByteArray() << QStringList { "-ealsa" };
     QTest::newRow("Windows MIDI: none listed")
-        << v270 << QStringList { "auto", "seq", "adlib" } << QStringList { "-ewindows" } << QStringList { "-ewindows" };
+        << v270 << QStringList { "auto", "seq", "adlib" } << QStringList { "-ewindows" } << QByteArray()
+        << QStringList { "-ewindows" };
     QTest::newRow("Windows MIDI: Windows' own")
-        << v270 << QStringList { "windows", "alsa" } << QStringList { "-ewindows" } << QStringList { "-ewindows" };
-    QTest::newRow("Windows MIDI for 2.4") << v240 << alsa << QStringList { "-ewindows" } << QStringList { "-ewindows" };
+        << v270 << QStringList { "windows", "alsa" } << QStringList { "-ewindows" } << QByteArray()
+        << QStringList { "-ewindows" };
+    QTest::newRow("Windows MIDI for 2.4")
+        << v240 << alsa << QStringList { "-ewindows" } << QByteArray() << QStringList { "-ewindows" };
     QTest::newRow("other sound modes stay")
-        << v270 << alsa << QStringList { "-eadlib", "-epcjr", "-epcspk", "-etowns", "-enull" }
+        << v270 << alsa << QStringList { "-eadlib", "-epcjr", "-epcspk", "-etowns", "-enull" } << QByteArray()
         << QStringList { "-eadlib", "-epcjr", "-epcspk", "-etowns", "-enull" };
     QTest::newRow("no version: nothing changes")
-        << QStringList() << alsa << QStringList { "-ghq3x", "-ewindows", "--floppy-intro" }
+        << QStringList() << alsa << QStringList { "-ghq3x", "-ewindows", "--floppy-intro" } << QByteArray()
         << QStringList { "-ghq3x", "-ewindows", "--floppy-intro" };
+    // An old word in the section would win over the scaler.
+    QTest::newRow("old word stored") << v270 << QStringList() << QStringList { "-gnormal" } << QByteArray("hq3x")
+                                     << QStringList { "-gdefault", "--scaler=normal", "--scale-factor=1" };
+    QTest::newRow("stored normal is ignored by ScummVM")
+        << v270 << QStringList() << QStringList { "-gnormal" } << QByteArray("normal")
+        << QStringList { "--scaler=normal", "--scale-factor=1" };
+    QTest::newRow("stored renderer stays")
+        << v270 << QStringList() << QStringList { "-gnormal" } << QByteArray("opengl")
+        << QStringList { "--scaler=normal", "--scale-factor=1" };
+    QTest::newRow("old word stored, no filter chosen")
+        << v270 << QStringList() << QStringList { "sky" } << QByteArray("hq3x") << QStringList { "sky" };
+    QTest::newRow("old word stored, 2.4")
+        << v240 << QStringList() << QStringList { "-gnormal" } << QByteArray("hq3x") << QStringList { "-gnormal" };
 }
 
 void TestScummVMAdaptation::argumentsFor()
@@ -159,8 +177,9 @@ void TestScummVMAdaptation::argumentsFor()
     QFETCH(QStringList, version);
     QFETCH(QStringList, devices);
     QFETCH(QStringList, given);
+    QFETCH(QByteArray, stored);
     QFETCH(QStringList, passed);
-    QCOMPARE(arguments(given, installed(version, devices)), passed);
+    QCOMPARE(arguments(given, installed(version, devices), stored), passed);
 }
 
 void TestScummVMAdaptation::readBack_data()

@@ -139,7 +139,7 @@ void TMainfrm::btnrunClick()
         const ScummVMAdaptation::Installed installed = InstalledScummVM::read(partArguments);
         if (imgWriteIni->state())
             WriteAdaptedGameSettings(settings, installed);
-        const QStringList arguments = ScummVMAdaptation::arguments(partArguments, installed);
+        const QStringList arguments = AdaptedArguments(partArguments, settings.GameTarget, installed);
         if (imgCloseOnRun->state()) {
             StartScummVM(arguments, showMode);
             close(); // ends the launcher; ScummVM keeps running
@@ -174,7 +174,8 @@ void TMainfrm::btnShortcutClick()
     const QByteArray icon = iconFile.open(QIODevice::ReadOnly) ? iconFile.readAll() : QByteArray();
 
     const QStringList partArguments = BuildShortcutArgumentList(settings);
-    const QStringList arguments = ScummVMAdaptation::arguments(partArguments, InstalledScummVM::read(partArguments));
+    const QStringList arguments
+        = AdaptedArguments(partArguments, settings.GameTarget, InstalledScummVM::read(partArguments));
     if (!CreateGameShortcut(shown, entry ? entry->longName : QString(), arguments, icon))
         MessageBoxes::information(this, QStringLiteral("Error"));
 }
