@@ -85,3 +85,28 @@ void StartScummVM(const QStringList &arguments, ShowMode showMode)
     if (!program.isEmpty())
         ProgramStarter::startDetached(program, arguments, showMode);
 }
+
+WatchedProgram *StartWatchedScummVM(const QStringList &arguments, ShowMode showMode, QObject *parent)
+{
+    const QString program = ScummVMProgramPath();
+    if (program.isEmpty())
+        return nullptr;
+    return ProgramStarter::startWatched(program, arguments, showMode, EarlyEndWatchMs, parent);
+}
+
+QString EarlyEndMessage(int exitStatus, const QByteArray &output)
+{
+    constexpr int shownLines = 5;
+    QStringList lines;
+    for (const QByteArray &raw : output.split('\n')) {
+        const QString line = QString::fromLocal8Bit(raw).trimmed();
+        // What ScummVM prints after an error only points at its help.
+        if (line.isEmpty() || line.startsWith(QLatin1String("Usage: ")) || line.startsWith(QLatin1String("Try '")))
+            continue;
+        lines.append(line);
+    }
+    QString message = QStringLiteral("ScummVM ended at once (exit status %1).").arg(exitStatus);
+    if (!lines.isEmpty())
+        message += QLatin1Char('\n') + lines.mid(qMax<qsizetype>(0, lines.size() - shownLines)).join(QLatin1Char('\n'));
+    return message;
+}

@@ -2,6 +2,7 @@
 
 #include "platform/ProgramStarter.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -37,3 +38,14 @@ ShowMode ScummVMShowMode();
 // Starts ScummVMProgramPath() with the arguments and does not wait; the
 // outcome is not examined.
 void StartScummVM(const QStringList &arguments, ShowMode showMode);
+
+// How long Run watches a started ScummVM for an end at once.
+inline constexpr int EarlyEndWatchMs = 3000;
+
+// Starts ScummVMProgramPath() as StartScummVM does and watches its first
+// moments; null when there is no program or it could not be started.
+WatchedProgram *StartWatchedScummVM(const QStringList &arguments, ShowMode showMode, QObject *parent);
+
+// The message for a ScummVM that ended at once: its last lines of output
+// (at most a few, blank ones and the usage hint left out).
+QString EarlyEndMessage(int exitStatus, const QByteArray &output);

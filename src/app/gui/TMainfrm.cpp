@@ -10,6 +10,7 @@
 #include "app/widgets/TrayIcon.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameFilter.h"
+#include "launch/InstalledScummVM.h"
 #include "launch/LaunchOptions.h"
 #include "platform/AppError.h"
 #include "platform/CdDrives.h"
@@ -294,6 +295,7 @@ void TMainfrm::createMenus()
     }
 
     m_balloonHint = new BalloonHint(this);
+    m_folderDetection = new FolderDetection(this);
     m_trayIcon = new TrayIcon(this);
     m_trayIcon->setMenu(PopupMenu1);
 }
@@ -415,6 +417,7 @@ void TMainfrm::connectControls()
     comboboxBootParam->lineEdit()->installEventFilter(this);
 
     connect(btnbrowse, &QPushButton::clicked, this, handler(&TMainfrm::btnbrowseClick));
+    connect(m_folderDetection, &FolderDetection::detected, this, &TMainfrm::browsedFolderDetected);
     connect(btnUpdate, &QPushButton::clicked, this, handler(&TMainfrm::btnUpdateClick));
     connect(btnclear, &QPushButton::clicked, this, handler(&TMainfrm::btnclearClick));
     connect(btnShortcut, &QPushButton::clicked, this, handler(&TMainfrm::btnShortcutClick));

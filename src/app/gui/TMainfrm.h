@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RunMode.h"
+#include "launch/ScummVMAdaptation.h"
 #include "launch/TLaunchSettings.h"
 
 #include <QWidget>
@@ -15,6 +16,7 @@ struct GameList;
 
 class BalloonHint;
 class DownloadProgressWindow;
+class FolderDetection;
 class ClickLabel;
 class DropDownBox;
 class ImageListBox;
@@ -79,6 +81,8 @@ public:
     void btnShortcutClick();
     void btnclearClick();
     void btnbrowseClick();
+    // What the installed ScummVM found in the folder Browse chose.
+    void browsedFolderDetected(const QString &folder, const QList<ScummVMAdaptation::DetectedGame> &games);
     void btnUpdateClick();
     void lblBootParamClick();
     void comboboxBootParamExit();
@@ -238,4 +242,5 @@ private:
 
     TrayIcon *m_trayIcon = nullptr;
     BalloonHint *m_balloonHint = nullptr;
+    FolderDetection *m_folderDetection = nullptr;
 };

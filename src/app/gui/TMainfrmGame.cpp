@@ -11,6 +11,7 @@
 #include "catalogue/GameItem.h"
 #include "launch/CommandLine.h"
 #include "launch/GameSettingsStore.h"
+#include "launch/InstalledScummVM.h"
 #include "launch/LaunchOptions.h"
 #include "launch/RunGame.h"
 #include "launch/Shortcut.h"
@@ -92,7 +93,8 @@ void TMainfrm::comboboxgameChange()
     if (game < 0)
         return;
     const QString target = Catalogue::GameItemTarget(comboboxgame->fullText(game));
-    const LoadedGame loaded = LoadGameSettings(target, launchSettings(), int(m_cdDrives.size()));
+    const LoadedGame loaded
+        = LoadAdaptedGameSettings(target, launchSettings(), int(m_cdDrives.size()), InstalledScummVM::read({}));
 
     // The language list follows the game's language type.
     comboboxlanguage->setEnabled(true);
@@ -137,15 +139,24 @@ void TMainfrm::btnrunClick()
         if (!old.isEmpty())
             MessageBoxes::plain(this, old);
         const TLaunchSettings settings = launchSettings();
+        const QStringList partArguments = BuildRunArgumentList(settings);
+        const ScummVMAdaptation::Installed installed = InstalledScummVM::read(partArguments);
         if (imgWriteIni->state())
-            WriteGameSettings(settings);
-        StartScummVM(BuildRunArgumentList(settings), showMode);
+            WriteAdaptedGameSettings(settings, installed);
+        const QStringList arguments = AdaptedArguments(partArguments, settings.GameTarget, installed);
+        if (imgCloseOnRun->state()) {
+            StartScummVM(arguments, showMode);
+            close(); // ends the launcher; ScummVM keeps running
+            return;
+        }
+        // A ScummVM that ends at once (an option it does not know) says why.
+        if (WatchedProgram *run = StartWatchedScummVM(arguments, showMode, this)) {
+            connect(run, &WatchedProgram::failedEarly, this, [this](int status, const QByteArray &output) {
+                MessageBoxes::error(this, EarlyEndMessage(status, output));
+            });
+        }
     } catch (const AppError &e) {
         MessageBoxes::error(this, e.message());
-        return;
-    }
-    if (imgCloseOnRun->state()) {
-        close(); // ends the launcher; ScummVM keeps running
         return;
     }
     // Minimized with no tray icon and no window manager to keep it, the
@@ -171,6 +182,9 @@ void TMainfrm::btnShortcutClick()
     QFile iconFile(ProgramIconFile::resourcePath());
     const QByteArray icon = iconFile.open(QIODevice::ReadOnly) ? iconFile.readAll() : QByteArray();
 
-    if (!CreateGameShortcut(shown, entry ? entry->longName : QString(), BuildShortcutArgumentList(settings), icon))
+    const QStringList partArguments = BuildShortcutArgumentList(settings);
+    const QStringList arguments
+        = AdaptedArguments(partArguments, settings.GameTarget, InstalledScummVM::read(partArguments));
+    if (!CreateGameShortcut(shown, entry ? entry->longName : QString(), arguments, icon))
         MessageBoxes::information(this, QStringLiteral("Error"));
 }

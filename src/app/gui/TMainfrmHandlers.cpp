@@ -4,6 +4,7 @@
 #include "app/gui/ReadmeCommands.h"
 #include "app/gui/TOptionsfrm.h"
 #include "app/gui/TReadMeFrm.h"
+#include "app/widgets/BalloonHint.h"
 #include "app/widgets/ClickLabel.h"
 #include "app/widgets/FolderBrowser.h"
 #include "app/widgets/ImageListBox.h"
@@ -19,6 +20,7 @@
 #include "catalogue/gui/TEditfrm.h"
 #include "compression/gui/Ttoolsfrm.h"
 #include "launch/BootParams.h"
+#include "launch/InstalledScummVM.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Paths.h"
 #include "settings/Preferences.h"
@@ -163,6 +165,35 @@ void TMainfrm::btnbrowseClick()
     if (!chosen.endsWith(QDir::separator()))
         chosen += QDir::separator();
     editboxpath->setText(chosen);
+    m_folderDetection->start(chosen);
+}
+
+void TMainfrm::browsedFolderDetected(const QString &folder, const QList<ScummVMAdaptation::DetectedGame> &games)
+{
+    // The user has moved on since.
+    if (editboxpath->text() != folder)
+        return;
+    const int chosen = comboboxgame->currentIndex();
+    auto listIndex = [this](const QString &target) {
+        for (int i = 0; i < comboboxgame->count(); ++i) {
+            if (Catalogue::GameItemTarget(comboboxgame->fullText(i)).compare(target, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    };
+    const BrowseDetection decision
+        = DecideBrowseDetection(chosen < 0 ? QString() : Catalogue::GameItemTarget(comboboxgame->fullText(chosen)),
+            games, [&](const QString &target) {
+                const int i = listIndex(target);
+                return i < 0 ? QString() : comboboxgame->visibleText(i);
+            });
+    if (!decision.chooseTarget.isEmpty()) {
+        comboboxgame->setCurrentIndex(listIndex(decision.chooseTarget));
+        comboboxgameChange();
+        editboxpath->setText(folder);
+    } else if (!decision.nameGame.isEmpty()) {
+        m_balloonHint->showText(editboxpath, DetectedGameHint(decision.nameGame));
+    }
 }
 
 void TMainfrm::btnUpdateClick()

@@ -106,13 +106,23 @@ bool BalloonHint::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void BalloonHint::showText(QWidget *anchor, const QString &text)
+{
+    showBalloon(anchor, anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height())), text);
+}
+
 void BalloonHint::showBalloon(QWidget *widget, const QPoint &globalPos)
+{
+    showBalloon(widget, globalPos, widget->toolTip());
+}
+
+void BalloonHint::showBalloon(QWidget *widget, const QPoint &globalPos, const QString &text)
 {
     QToolTip::hideText();
     if (!m_balloon)
         m_balloon = new BalloonWindow;
     m_balloon->setHeader(m_showHeader ? headerText() : QString());
-    m_balloon->setText(widget->toolTip());
+    m_balloon->setText(text);
     m_balloon->showAt(globalPos + QPoint(0, 4));
     m_target = widget;
     m_hideTimer.start();

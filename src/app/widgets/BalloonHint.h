@@ -34,12 +34,16 @@ public:
     BalloonWindow *balloon() const { return m_balloon; }
     bool isBalloonVisible() const;
     void hideBalloon();
+    // A message of the launcher's own below the widget, shown whether hints
+    // are switched on or not; it goes as hints do.
+    void showText(QWidget *anchor, const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showBalloon(QWidget *widget, const QPoint &globalPos);
+    void showBalloon(QWidget *widget, const QPoint &globalPos, const QString &text);
 
     bool m_enabled = false;
     bool m_showHeader = false;

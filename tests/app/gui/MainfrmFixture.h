@@ -71,8 +71,9 @@ public:
     QString desktop() const { return path(QStringLiteral("Desktop")); }
     QString record() const { return path(QStringLiteral("arguments.rec")); }
 
-    // A ScummVM in the launcher's folder that states the version and
-    // records its working folder and arguments for every other call.
+    // A ScummVM in the launcher's folder that states the version, finds no
+    // game and no device, and records its working folder and arguments for
+    // every other call.
     void writeStandIn(const QByteArray &version = "0.5.4.0") const
     {
         StandInProgram::writeRecorder(

@@ -138,17 +138,24 @@ void TestMainfrmRun::oldVersion_data()
 {
     QTest::addColumn<QByteArray>("version");
     QTest::addColumn<bool>("warned");
+    QTest::addColumn<QStringList>("arguments");
 
-    QTest::newRow("0.5.3.0") << QByteArray("0.5.3.0") << true;
-    QTest::newRow("0.5.4.0") << QByteArray("0.5.4.0") << false;
-    QTest::newRow("0.6.0.0") << QByteArray("0.6.0.0") << false;
-    QTest::newRow("2.7.0") << QByteArray("2.7.0") << false;
+    QStringList adapted = DefaultArguments;
+    adapted.replace(adapted.indexOf("-gadvmame2x"), "--scaler=advmame");
+    adapted.insert(adapted.indexOf("--scaler=advmame") + 1, "--scale-factor=2");
+    QTest::newRow("0.5.3.0") << QByteArray("0.5.3.0") << true << DefaultArguments;
+    QTest::newRow("0.5.4.0") << QByteArray("0.5.4.0") << false << DefaultArguments;
+    QTest::newRow("0.6.0.0") << QByteArray("0.6.0.0") << false << DefaultArguments;
+    QTest::newRow("2.4.0") << QByteArray("2.4.0") << false << DefaultArguments;
+    // From 2.5 on a filter is a scaler and a factor.
+    QTest::newRow("2.7.0") << QByteArray("2.7.0") << false << adapted;
 }
 
 void TestMainfrmRun::oldVersion()
 {
     QFETCH(QByteArray, version);
     QFETCH(bool, warned);
+    QFETCH(QStringList, arguments);
     MainfrmFixture f;
     Preferences::write(Preferences::closeonrun, 0);
     f.writeStandIn(version);
@@ -168,7 +175,7 @@ void TestMainfrmRun::oldVersion()
         QCOMPARE(f.boxTexts(), QStringList());
     }
     // Run goes on after the box.
-    QCOMPARE(f.startedArguments(), DefaultArguments);
+    QCOMPARE(f.startedArguments(), arguments);
 }
 
 void TestMainfrmRun::saveSettingsOff_data()

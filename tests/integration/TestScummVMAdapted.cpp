@@ -1,0 +1,346 @@
+#include "app/gui/MainfrmFixture.h"
+
+#include "app/widgets/ClickLabel.h"
+#include "app/widgets/ToggleImage.h"
+#include "common/RealScummVM.h"
+#include "common/TestEnvironment.h"
+#include "launch/InstalledScummVM.h"
+#include "launch/RunGame.h"
+#include "platform/TMemIniFile.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
+
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <optional>
+
+namespace
+{
+
+// ScummVM's window on a display: id and size.
+struct ScummVMWindow {
+    quint32 id = 0;
+    QSize size;
+};
+
+std::optional<ScummVMWindow> findWindow(const QString &display)
+{
+    QProcess p;
+    p.start("xwininfo", { "-display", display, "-root", "-children" });
+    if (!p.waitForFinished(5000))
+        return std::nullopt;
+    static const QRegularExpression line("(0x[0-9a-f]+) \"Beneath a Steel Sky\".*?\\s(\\d+)x(\\d+)\\+");
+    const QRegularExpressionMatch m = line.match(QString::fromLocal8Bit(p.readAllStandardOutput()));
+    if (!m.hasMatch())
+        return std::nullopt;
+    return ScummVMWindow { m.captured(1).toUInt(nullptr, 16), QSize(m.captured(2).toInt(), m.captured(3).toInt()) };
+}
+
+qint64 windowProcess(const QString &display, quint32 window)
+{
+    QProcess p;
+    p.start("xprop", { "-display", display, "-id", QString::number(window), "_NET_WM_PID" });
+    if (!p.waitForFinished(5000))
+        return 0;
+    static const QRegularExpression pid("= (\\d+)");
+    return pid.match(QString::fromLocal8Bit(p.readAllStandardOutput())).captured(1).toLongLong();
+}
+
+// What the window manager sends when the user closes a window.
+bool requestClose(const QString &display, quint32 window)
+{
+    xcb_connection_t *c = xcb_connect(display.toLatin1().constData(), nullptr);
+    auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
+    if (xcb_connection_has_error(c))
+        return false;
+    auto atom = [c](const char *name) {
+        xcb_intern_atom_reply_t *reply
+            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return a;
+    };
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+    return xcb_flush(c) > 0;
+}
+
+bool alive(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+} // namespace
+
+// The installed ScummVM (2.7) reads the launcher's choices as meant.
+class TestScummVMAdapted : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void filterRoundTrip_data();
+    void filterRoundTrip();
+    void chosenFilterBeatsOldWord();
+    void renamedOption_data();
+    void renamedOption();
+    void newSectionListed();
+    void browseSelectsDetectedGame();
+
+private:
+    // ScummVM works in a configuration folder of the fixture's.
+    void useConfigOf(const MainfrmFixture &f);
+    // Clicks Run, measures ScummVM's window and closes it as a user does.
+    void runAndClose(MainfrmFixture &f, TMainfrm *w, QSize *size);
+
+    QProcess m_xvfb;
+    QString m_display;
+};
+
+void TestScummVMAdapted::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    RAVOLT_REQUIRE_INSTALLED(QFileInfo(RealScummVM::program()).isExecutable(), "ScummVM");
+    RAVOLT_REQUIRE_INSTALLED(QFileInfo(RealScummVM::skyData()).isDir(), "Beneath a Steel Sky");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xwininfo").isEmpty())
+        return; // the window tests skip with their reason
+    // A display of its own, on a number the server finds free.
+    m_xvfb.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
+    QVERIFY(m_xvfb.waitForStarted(5000));
+    QVERIFY(QTest::qWaitFor([&] { return m_xvfb.canReadLine() || m_xvfb.state() != QProcess::Running; }, 10000));
+    m_display = ":" + QString::fromLatin1(m_xvfb.readLine().trimmed());
+    QVERIFY2(m_display.size() > 1, "Xvfb gave no display");
+}
+
+void TestScummVMAdapted::cleanupTestCase()
+{
+    if (m_xvfb.state() == QProcess::Running) {
+        m_xvfb.terminate();
+        if (!m_xvfb.waitForFinished(5000))
+            m_xvfb.kill();
+    }
+}
+
+void TestScummVMAdapted::init()
+{
+    qputenv("SDL_VIDEODRIVER", "dummy");
+}
+
+void TestScummVMAdapted::useConfigOf(const MainfrmFixture &f)
+{
+    qputenv("XDG_CONFIG_HOME", f.path("config").toLocal8Bit());
+    Preferences::write(Preferences::inipath, f.path("config/scummvm"));
+    QVERIFY(QDir().mkpath(f.path("config/scummvm")));
+}
+
+void TestScummVMAdapted::filterRoundTrip_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<bool>("aspectRatio");
+    QTest::addColumn<QSize>("size");
+
+    // sky is a 320x200 game; aspect-ratio correction makes it 4:3.
+    const QList<std::pair<const char *, int>> factors { { "Normal", 1 }, { "2x (Default)", 2 }, { "3x", 3 },
+        { "2x Sai", 2 }, { "Super 2x Sai", 2 }, { "Supereagle", 2 }, { "Advanced Mame 2x", 2 },
+        { "Advanced Mame 3x", 3 }, { "High Quality 2x", 2 }, { "High Quality 3x", 3 }, { "Tv 2x", 2 },
+        { "Dotmatrix", 2 } };
+    for (int i = 0; i < int(factors.size()); ++i) {
+        const int k = factors[i].second;
+        QTest::addRow("%s", factors[i].first) << i << false << QSize(320 * k, 200 * k);
+    }
+    QTest::newRow("Normal, aspect ratio") << 0 << true << QSize(320, 240);
+    QTest::newRow("3x, aspect ratio") << 2 << true << QSize(960, 720);
+}
+
+// Run shows the game at the chosen filter's size, and after ScummVM has
+// saved its file the launcher shows the same filter again.
+void TestScummVMAdapted::filterRoundTrip()
+{
+    QFETCH(int, filter);
+    QFETCH(bool, aspectRatio);
+    QFETCH(QSize, size);
+    if (m_display.isEmpty())
+        QSKIP("Xvfb or xwininfo is missing: no X display to measure ScummVM's window on");
+    MainfrmFixture f;
+    useConfigOf(f);
+    Preferences::write(Preferences::closeonrun, 0);
+    Preferences::write(Preferences::alwayswriteini, 1);
+
+    TMainfrm *w = f.createShown();
+    QVERIFY(f.chooseGame("sky"));
+    control<QLineEdit>(w, "editboxpath")->setText(RealScummVM::skyData());
+    control<ImageListBox>(w, "comboboxgraphics")->setCurrentIndex(filter);
+    if (control<ToggleImage>(w, "imgAspectRatio")->state() != aspectRatio)
+        QTest::mouseClick(control<ClickLabel>(w, "lblaspectratio"), Qt::LeftButton);
+    QCOMPARE(control<ToggleImage>(w, "imgAspectRatio")->state(), aspectRatio);
+    QSize shownSize;
+    runAndClose(f, w, &shownSize);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(shownSize, size);
+
+    // ScummVM rewrote the section in its own words.
+    const TMemIniFile ini(f.iniPath());
+    QVERIFY(ini.readString("sky", "gfx_mode", "").isEmpty());
+    QVERIFY(!ini.readString("sky", "scaler", "").isEmpty());
+    QCOMPARE(ini.readString("sky", "gameid", ""), QByteArray("sky"));
+
+    control<ImageListBox>(w, "comboboxgraphics")->setCurrentIndex(-1);
+    QVERIFY(f.chooseGame("sky"));
+    QCOMPARE(control<ImageListBox>(w, "comboboxgraphics")->currentIndex(), filter);
+}
+
+void TestScummVMAdapted::runAndClose(MainfrmFixture &f, TMainfrm *w, QSize *size)
+{
+    qputenv("SDL_VIDEODRIVER", "x11");
+    qputenv("DISPLAY", m_display.toLatin1());
+    QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
+
+    std::optional<ScummVMWindow> shown;
+    QVERIFY2(QTest::qWaitFor([&] { return (shown = findWindow(m_display)).has_value(); }, 20000),
+        qPrintable(f.boxTexts().join('\n')));
+    const qint64 pid = windowProcess(m_display, shown->id);
+    auto stop = qScopeGuard([pid] {
+        if (alive(pid))
+            ::kill(pid_t(pid), SIGKILL);
+    });
+    // The game sets its mode once it runs; the size then stays.
+    QTest::qWait(1500);
+    shown = findWindow(m_display);
+    QVERIFY(shown);
+    *size = shown->size;
+    QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxTexts().join('\n')));
+
+    // ScummVM forgets a close request that comes while the game is still
+    // starting, so it is repeated as a user would click again.
+    bool ended = false;
+    for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
+        QVERIFY(requestClose(m_display, shown->id));
+        ended = QTest::qWaitFor([&] { return !alive(pid); }, 2000);
+    }
+    QVERIFY2(ended, "ScummVM did not end on a close request");
+}
+
+// With Save Settings off, an old word left in the section by an earlier
+// launcher would beat the chosen filter.
+void TestScummVMAdapted::chosenFilterBeatsOldWord()
+{
+    if (m_display.isEmpty())
+        QSKIP("Xvfb or xwininfo is missing: no X display to measure ScummVM's window on");
+    MainfrmFixture f;
+    useConfigOf(f);
+    Preferences::write(Preferences::closeonrun, 0);
+    Preferences::write(Preferences::alwayswriteini, 0);
+    TestSupport::writeFile(f.iniPath(),
+        "[sky]\ngameid=sky\npath=" + RealScummVM::skyData().toLocal8Bit() + "\ngfx_mode=hq3x\naspect_ratio=false\n");
+    TMainfrm *w = f.createShown();
+    QVERIFY(f.chooseGame("sky"));
+    QCOMPARE(control<ImageListBox>(w, "comboboxgraphics")->currentIndex(), 9);
+    control<ImageListBox>(w, "comboboxgraphics")->setCurrentIndex(0);
+    QSize size;
+    runAndClose(f, w, &size);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(size, QSize(320, 200));
+}
+
+void TestScummVMAdapted::renamedOption_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("message"); // empty: ScummVM runs the game
+    QTest::newRow("--floppy-intro, which 2.7 calls --alt-intro") << "--floppy-intro" << QString();
+    QTest::newRow("an option 2.7 does not know") << "--no-such-option"
+                                                 << "scummvm: Unrecognized option '--no-such-option'";
+}
+
+void TestScummVMAdapted::renamedOption()
+{
+    QFETCH(QString, other);
+    QFETCH(QString, message);
+    MainfrmFixture f;
+    useConfigOf(f);
+    Preferences::write(Preferences::closeonrun, 0);
+
+    // Given as the launcher's exact form, 2.7 refuses the old name at once.
+    QProcess exact;
+    exact.setProcessChannelMode(QProcess::MergedChannels);
+    exact.start(RealScummVM::program(), { "-p" + RealScummVM::skyData(), "--floppy-intro", "sky" });
+    QVERIFY(exact.waitForFinished(15000));
+    QCOMPARE(exact.exitCode(), 1);
+    QVERIFY(exact.readAll().contains("Unrecognized option '--floppy-intro'"));
+
+    TMainfrm *w = f.createShown();
+    QVERIFY(f.chooseGame("sky"));
+    control<QLineEdit>(w, "editboxpath")->setText(RealScummVM::skyData());
+    control<QComboBox>(w, "comboboxOther")->setEditText(other);
+    QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
+    if (message.isEmpty()) {
+        // Past the watch, still running and nothing to say.
+        QTest::qWait(EarlyEndWatchMs + 500);
+        QCOMPARE(f.boxTexts(), QStringList());
+        const QList<WatchedProgram *> runs = w->findChildren<WatchedProgram *>();
+        QCOMPARE(runs.size(), 1);
+        const qint64 pid = runs[0]->processId();
+        QVERIFY(alive(pid));
+        ::kill(pid_t(pid), SIGTERM);
+        QVERIFY(QTest::qWaitFor([&] { return !alive(pid); }, 10000));
+    } else {
+        QVERIFY(QTest::qWaitFor([&] { return !f.boxes.isEmpty(); }, EarlyEndWatchMs + 2000));
+        QCOMPARE(f.boxes.size(), 1);
+        QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Error);
+        QVERIFY2(f.boxes[0].text.contains(message), qPrintable(f.boxes[0].text));
+    }
+}
+
+void TestScummVMAdapted::newSectionListed()
+{
+    MainfrmFixture f;
+    useConfigOf(f);
+    TLaunchSettings s;
+    s.GameTarget = "sky";
+    s.GamePath = RealScummVM::skyData();
+    s.GraphicsFilter = 9;
+    WriteAdaptedGameSettings(s, InstalledScummVM::read({}));
+    const TMemIniFile ini(f.iniPath());
+    QCOMPARE(ini.readString("sky", "engineid", ""), QByteArray("sky"));
+
+    QProcess list;
+    list.start(RealScummVM::program(), { "--list-targets" });
+    QVERIFY(list.waitForFinished(15000));
+    const QString out = QString::fromLocal8Bit(list.readAllStandardOutput());
+    QVERIFY2(out.contains(QRegularExpression("(^|\\n)sky\\s+Beneath a Steel Sky")), qPrintable(out));
+}
+
+void TestScummVMAdapted::browseSelectsDetectedGame()
+{
+    MainfrmFixture f;
+    useConfigOf(f);
+    TMainfrm *w = f.createShown();
+    f.browserAnswer = RealScummVM::skyData();
+    QTest::mouseClick(control<QPushButton>(w, "btnbrowse"), Qt::LeftButton);
+    ImageListBox *games = control<ImageListBox>(w, "comboboxgame");
+    QVERIFY(QTest::qWaitFor([&] { return games->currentIndex() >= 0; }, 10000));
+    QCOMPARE(Catalogue::GameItemTarget(games->fullText(games->currentIndex())), QString("sky"));
+    QCOMPARE(control<QLineEdit>(w, "editboxpath")->text(), RealScummVM::skyData() + "/");
+}
+
+RAVOLT_TEST_MAIN(TestScummVMAdapted)
+#include "TestScummVMAdapted.moc"
