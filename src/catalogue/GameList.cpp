@@ -154,6 +154,19 @@ void ApplyCompatibilityGlyphs(QStringList &items, const TMemIniFile &catalogue)
     }
 }
 
+GameList LoadGameListWithGlyphs(int filter)
+{
+    return LoadGameListWithGlyphs(filter, catalogueFileName(), GetScummVMIniPath());
+}
+
+GameList LoadGameListWithGlyphs(int filter, const QString &catalogueFile, const QString &scummvmIniFile)
+{
+    const TMemIniFile catalogue(catalogueFile);
+    GameList list = LoadGameList(filter, catalogue, scummvmIniFile);
+    ApplyCompatibilityGlyphs(list.items, catalogue);
+    return list;
+}
+
 void StoreCompatibilityGlyphs(const QStringList &items)
 {
     StoreCompatibilityGlyphs(items, catalogueFileName());

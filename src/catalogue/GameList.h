@@ -38,6 +38,11 @@ void ApplyCompatibilityGlyphs(QStringList &items);
 void ApplyCompatibilityGlyphs(QStringList &items, const QString &catalogueFile);
 void ApplyCompatibilityGlyphs(QStringList &items, const TMemIniFile &catalogue);
 
+// One fill of a game list: LoadGameList then ApplyCompatibilityGlyphs on
+// the catalogue read once.
+GameList LoadGameListWithGlyphs(int filter);
+GameList LoadGameListWithGlyphs(int filter, const QString &catalogueFile, const QString &scummvmIniFile);
+
 // Writes each item's glyph number as its game's compatibility in one pass
 // that leaves every other line of the file as it was. Throws EIniFileError
 // when the file cannot be written.

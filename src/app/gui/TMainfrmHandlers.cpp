@@ -34,14 +34,13 @@
 
 void TMainfrm::applyFilter(int filterCode)
 {
-    Catalogue::GameList list = Catalogue::LoadGameList(filterCode);
-    Catalogue::ApplyCompatibilityGlyphs(list.items);
-    showGameList(list);
+    showGameList(Catalogue::LoadGameListWithGlyphs(filterCode));
 }
 
 void TMainfrm::showGameList(const Catalogue::GameList &list)
 {
     comboboxgame->setItems(list.items);
+    m_gameListWidth.reset();
     if (list.caption) {
         lblgame->setText(*list.caption);
         lblgame->adjustSize();
@@ -72,11 +71,15 @@ void TMainfrm::lblgameClick()
 
 void TMainfrm::comboboxgameDropDown()
 {
-    QStringList visible;
-    visible.reserve(comboboxgame->count());
-    for (int i = 0; i < comboboxgame->count(); ++i)
-        visible.append(comboboxgame->visibleText(i));
-    comboboxgame->setDropDownWidth(Catalogue::GameListDropDownWidth(visible, fontMetrics()));
+    // The width follows only the items and the font: measured once per fill.
+    if (!m_gameListWidth || m_gameListWidth->first != font()) {
+        QStringList visible;
+        visible.reserve(comboboxgame->count());
+        for (int i = 0; i < comboboxgame->count(); ++i)
+            visible.append(comboboxgame->visibleText(i));
+        m_gameListWidth.emplace(font(), Catalogue::GameListDropDownWidth(visible, fontMetrics()));
+    }
+    comboboxgame->setDropDownWidth(m_gameListWidth->second);
 }
 
 void TMainfrm::lblBootParamClick()
