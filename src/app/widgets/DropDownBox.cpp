@@ -43,11 +43,19 @@ QStyle *listBelowStyle()
 DropDownBox::DropDownBox(QWidget *parent)
     : QComboBox(parent)
 {
-    setStyle(listBelowStyle());
+}
+
+void DropDownBox::prepareList()
+{
+    // Set when the list first opens: a box that gets a style at once also
+    // builds its list at once, and a start has a dozen boxes.
+    if (style() != listBelowStyle())
+        setStyle(listBelowStyle());
 }
 
 void DropDownBox::showPopup()
 {
     emit aboutToShowPopup();
+    prepareList();
     QComboBox::showPopup();
 }

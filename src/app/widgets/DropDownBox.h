@@ -17,4 +17,8 @@ public:
 
 signals:
     void aboutToShowPopup();
+
+protected:
+    // Makes the list open against the box; called before every opening.
+    virtual void prepareList();
 };

@@ -14,14 +14,23 @@ ImageListBox::ImageListBox(QWidget *parent)
     , m_items(new ImageListModel(this))
 {
     setModel(m_items);
-    setItemDelegate(new ImageItemDelegate(this));
     // Measuring thousands of item texts for a size hint would be wasted: the
     // windows give their lists fixed sizes.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(4);
+    setCurrentIndex(-1);
+    // The open list (view, delegate) is made when it first opens.
+}
+
+void ImageListBox::prepareList()
+{
+    DropDownBox::prepareList();
+    if (!qobject_cast<ImageItemDelegate *>(view()->itemDelegate()))
+        setItemDelegate(new ImageItemDelegate(this));
+    // All lines are as tall as the first: the view lays out only what it shows.
     if (auto *list = qobject_cast<QListView *>(view()))
         list->setUniformItemSizes(true);
-    setCurrentIndex(-1);
+    view()->setIconSize(m_pictureSize);
 }
 
 void ImageListBox::setImageSet(const QList<QPixmap> &images, const QPixmap &fallback)
@@ -37,7 +46,6 @@ void ImageListBox::setImageSet(PictureSource picture, QSize size, const QPixmap 
     m_picture = std::move(picture);
     m_fallback = fallback;
     m_pictureSize = size;
-    setIconSize(size);
     update();
 }
 
@@ -78,11 +86,13 @@ void ImageListBox::setDropDownWidth(int width)
 
 void ImageListBox::showPopup()
 {
+    emit aboutToShowPopup();
+    prepareList();
     // Qt stops counting rows at the visible maximum: enough to fill the
     // drop-down height, so it picks the side with room for all of it.
     const int row = qMax(1, view()->sizeHintForRow(0));
     setMaxVisibleItems(dropDownHeight / row + 1);
-    DropDownBox::showPopup();
+    QComboBox::showPopup();
 
     // Our own height and width, keeping the edge that touches the box.
     QWidget *popup = view()->window();

@@ -52,6 +52,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void prepareList() override;
 
 private:
     ImageListModel *m_items;

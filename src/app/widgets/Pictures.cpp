@@ -211,11 +211,14 @@ QImage drawProgramIcon(int size)
 
 QIcon programIcon()
 {
-    // Every window and the tray ask for it at start: drawn once.
+    // Every window and the tray ask for it at start: made once, from the
+    // pre-rendered files.
     static const QIcon drawn = [] {
         QIcon icon;
-        for (const int size : { 16, 32, 48 })
-            icon.addPixmap(QPixmap::fromImage(drawProgramIcon(size)));
+        for (const int size : { 16, 32, 48 }) {
+            const QPixmap shipped(ProgramIconFile::resourcePath(size));
+            icon.addPixmap(shipped.isNull() ? QPixmap::fromImage(drawProgramIcon(size)) : shipped);
+        }
         const QPixmap shipped(ProgramIconFile::resourcePath());
         icon.addPixmap(shipped.isNull() ? QPixmap::fromImage(drawProgramIcon(64)) : shipped);
         return icon;
