@@ -38,8 +38,9 @@ void ApplyCompatibilityGlyphs(QStringList &items);
 void ApplyCompatibilityGlyphs(QStringList &items, const QString &catalogueFile);
 void ApplyCompatibilityGlyphs(QStringList &items, const TMemIniFile &catalogue);
 
-// One fill of a game list: LoadGameList then ApplyCompatibilityGlyphs on
-// the catalogue read once.
+// One fill of a game list, the same as LoadGameList then
+// ApplyCompatibilityGlyphs, from one read of the catalogue and one pass
+// over it.
 GameList LoadGameListWithGlyphs(int filter);
 GameList LoadGameListWithGlyphs(int filter, const QString &catalogueFile, const QString &scummvmIniFile);
 

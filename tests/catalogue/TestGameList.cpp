@@ -63,6 +63,8 @@ private slots:
     void glyphs_data();
     void glyphs();
     void glyphsTwiceStaySame();
+    void oneReadFillsAsTheTwoSteps_data();
+    void oneReadFillsAsTheTwoSteps();
     void storeKeepsEveryOtherLine();
     void storeFailsLoudly();
     void entryByTarget();
@@ -285,6 +287,38 @@ void TestGameList::glyphsTwiceStaySame()
     QStringList stray { GameItemText("Lost", "lost") };
     ApplyCompatibilityGlyphs(stray);
     QCOMPARE(GameItemGlyph(stray.first()), QStringLiteral("21"));
+}
+
+void TestGameList::oneReadFillsAsTheTwoSteps_data()
+{
+    QTest::addColumn<QByteArray>("catalogue");
+    QTest::addColumn<int>("filter");
+    QTest::newRow("fixture, all") << Fixture << int(AllGames);
+    QTest::newRow("fixture, demos") << Fixture << int(Demos);
+    QTest::newRow("fixture, other") << Fixture << int(OtherGames);
+    QTest::newRow("built-in, all") << builtInCatalogue() << int(AllGames);
+    QTest::newRow("built-in, humongous") << builtInCatalogue() << int(HumongousGames);
+    QTest::newRow("odd ratings and names")
+        << QByteArray("[a]\r\nlongname=Quote \" in name\r\ncompatibility=\r\n"
+                      "[b]\r\nlongname=Tag<!--inside\r\ncompatibility=5\" x\r\n"
+                      "[c<!--d]\r\nlongname=Odd target\r\ncompatibility=7\r\n"
+                      "[d]\r\ncompatibility=9\r\n"
+                      "[A]\r\nlongname=Repeated\r\ncompatibility=1\r\n"
+                      "[e-->]\r\nlongname=Ends like a comment\r\ncompatibility=idx:3\r\n")
+        << int(AllGames);
+}
+
+void TestGameList::oneReadFillsAsTheTwoSteps()
+{
+    QFETCH(QByteArray, catalogue);
+    QFETCH(int, filter);
+    useCatalogue(catalogue);
+    GameList twoSteps = LoadGameList(filter);
+    ApplyCompatibilityGlyphs(twoSteps.items);
+    const GameList once = LoadGameListWithGlyphs(filter);
+    QCOMPARE(once.items, twoSteps.items);
+    QCOMPARE(once.caption, twoSteps.caption);
+    QCOMPARE(once.checkedMenuPosition, twoSteps.checkedMenuPosition);
 }
 
 void TestGameList::storeKeepsEveryOtherLine()

@@ -6,6 +6,8 @@
 #include "app/widgets/BalloonHint.h"
 #include "app/widgets/DesktopLook.h"
 #include "app/widgets/TrayIcon.h"
+#include "catalogue/CatalogueFile.h"
+#include "catalogue/GameListPrefetch.h"
 #include "catalogue/gui/TEditfrm.h"
 #include "settings/Preferences.h"
 
@@ -55,6 +57,8 @@ int run(int argc, char *argv[])
         return 0; // no window at all
 
     QApplication app(argc, argv);
+    // The game list is read beside the building of the windows.
+    Catalogue::GameListPrefetch::start(Catalogue::catalogueFileName());
     QApplication::setApplicationName(QStringLiteral("ScummVM Ravolt"));
     DesktopLook::provideDesignedFonts();
     DesktopLook::install();

@@ -13,6 +13,7 @@
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
+#include "catalogue/GameListPrefetch.h"
 #include "catalogue/gui/TEditfrm.h"
 #include "launch/BootParams.h"
 #include "platform/DesktopOpener.h"
@@ -34,7 +35,10 @@
 
 void TMainfrm::applyFilter(int filterCode)
 {
-    showGameList(Catalogue::LoadGameListWithGlyphs(filterCode));
+    // The start's fill may have been read already, beside the windows.
+    const std::optional<Catalogue::GameList> read
+        = Catalogue::GameListPrefetch::take(filterCode, Catalogue::catalogueFileName());
+    showGameList(read ? *read : Catalogue::LoadGameListWithGlyphs(filterCode));
 }
 
 void TMainfrm::showGameList(const Catalogue::GameList &list)
