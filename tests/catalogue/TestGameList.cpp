@@ -3,6 +3,7 @@
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
+#include "catalogue/GameListPrefetch.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
@@ -65,6 +66,7 @@ private slots:
     void glyphsTwiceStaySame();
     void oneReadFillsAsTheTwoSteps_data();
     void oneReadFillsAsTheTwoSteps();
+    void prefetchedFillIsTheSameFill();
     void storeKeepsEveryOtherLine();
     void storeFailsLoudly();
     void entryByTarget();
@@ -319,6 +321,35 @@ void TestGameList::oneReadFillsAsTheTwoSteps()
     QCOMPARE(once.items, twoSteps.items);
     QCOMPARE(once.caption, twoSteps.caption);
     QCOMPARE(once.checkedMenuPosition, twoSteps.checkedMenuPosition);
+}
+
+void TestGameList::prefetchedFillIsTheSameFill()
+{
+    useCatalogue(Fixture);
+    const QString file = catalogueFileName();
+    const GameList direct = LoadGameListWithGlyphs(AllGames);
+
+    GameListPrefetch::start(file);
+    const std::optional<GameList> read = GameListPrefetch::take(AllGames, file);
+    QVERIFY(read);
+    QCOMPARE(read->items, direct.items);
+    QCOMPARE(read->caption, direct.caption);
+    QVERIFY(!GameListPrefetch::take(AllGames, file)); // given once
+
+    // Another filter, another file, or the file changed meanwhile: the
+    // caller reads it itself.
+    GameListPrefetch::start(file);
+    QVERIFY(!GameListPrefetch::take(Demos, file));
+    GameListPrefetch::start(file);
+    QVERIFY(!GameListPrefetch::take(AllGames, file + ".other"));
+    GameListPrefetch::start(file);
+    useCatalogue(Fixture + "[late]\r\nlongname=Late\r\n");
+    QVERIFY(!GameListPrefetch::take(AllGames, file));
+
+    // No catalogue yet: nothing is started.
+    QFile::remove(file);
+    GameListPrefetch::start(file);
+    QVERIFY(!GameListPrefetch::take(AllGames, file));
 }
 
 void TestGameList::storeKeepsEveryOtherLine()
