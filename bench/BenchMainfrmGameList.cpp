@@ -93,3 +93,19 @@ static void BM_MainfrmGameListFirstOpen(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MainfrmGameListFirstOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Putting a filled list into a box (the model reset).
+static void BM_ImageListBoxSetItems(benchmark::State &state)
+{
+    QStringList items;
+    for (int i = 0; i < state.range(0); ++i)
+        items << QStringLiteral("<IMG src=\"idx:%1\" align=\"middle\"> Game %2<!--t%2-->").arg(i % 22).arg(i);
+    ImageListBox box;
+    for (auto _ : state) {
+        box.setItems(items);
+        state.PauseTiming();
+        box.setItems({});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ImageListBoxSetItems)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

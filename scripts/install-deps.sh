@@ -13,7 +13,7 @@ packages=(
     cron xterm xdg-user-dirs fonts-dejavu-core fonts-wine
     # real peers of the tests: web server, signatures, sound files, desktop
     # launcher, X display for the start-up measurement
-    python3 minisign sox libglib2.0-bin xvfb xauth
+    python3 minisign sox libglib2.0-bin xvfb xauth libxcb1-dev
 )
 
 missing=()

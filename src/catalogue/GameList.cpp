@@ -118,8 +118,19 @@ QString glyphOf(const TMemIniFile &catalogue, const QByteArray &section, const Q
 // The item with its glyph, as SetGameItemGlyph makes it from a new item.
 QString itemWithGlyph(const Candidate &g)
 {
-    return QLatin1String("<IMG src=\"idx:") + g.glyph + QLatin1String("\" align=\"middle\"> ") + g.longName
-        + QLatin1String("<!--") + g.target + QLatin1String("-->");
+    const QLatin1String open("<IMG src=\"idx:"), close("\" align=\"middle\"> "), commentOpen("<!--"),
+        commentClose("-->");
+    QString item;
+    item.reserve(open.size() + g.glyph.size() + close.size() + g.longName.size() + commentOpen.size() + g.target.size()
+        + commentClose.size());
+    item.append(open)
+        .append(g.glyph)
+        .append(close)
+        .append(g.longName)
+        .append(commentOpen)
+        .append(g.target)
+        .append(commentClose);
+    return item;
 }
 
 GameList fill(int filter, const TMemIniFile &catalogue, const QString &scummvmIniFile, bool withGlyphs)
@@ -204,6 +215,11 @@ GameList LoadGameListWithGlyphs(int filter)
 GameList LoadGameListWithGlyphs(int filter, const QString &catalogueFile, const QString &scummvmIniFile)
 {
     return fill(filter, TMemIniFile(catalogueFile), scummvmIniFile, true);
+}
+
+GameList LoadGameListWithGlyphs(int filter, const TMemIniFile &catalogue, const QString &scummvmIniFile)
+{
+    return fill(filter, catalogue, scummvmIniFile, true);
 }
 
 void StoreCompatibilityGlyphs(const QStringList &items)

@@ -43,6 +43,7 @@ void ApplyCompatibilityGlyphs(QStringList &items, const TMemIniFile &catalogue);
 // over it.
 GameList LoadGameListWithGlyphs(int filter);
 GameList LoadGameListWithGlyphs(int filter, const QString &catalogueFile, const QString &scummvmIniFile);
+GameList LoadGameListWithGlyphs(int filter, const TMemIniFile &catalogue, const QString &scummvmIniFile);
 
 // Writes each item's glyph number as its game's compatibility in one pass
 // that leaves every other line of the file as it was. Throws EIniFileError

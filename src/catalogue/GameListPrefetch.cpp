@@ -5,7 +5,11 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include "platform/TMemIniFile.h"
+
 #include <future>
+#include <memory>
+#include <thread>
 
 namespace Catalogue::GameListPrefetch
 {
@@ -18,6 +22,14 @@ struct Started {
     qint64 size = -1;
     QDateTime modified;
     std::future<GameList> list;
+    std::thread worker;
+
+    void finish()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+    ~Started() { finish(); }
 };
 
 // Touched by the GUI thread only; the worker gets its own copy of the path.
