@@ -14,12 +14,28 @@ ImageListBox::ImageListBox(QWidget *parent)
     , m_items(new ImageListModel(this))
 {
     setModel(m_items);
-    // Measuring thousands of item texts for a size hint would be wasted: the
-    // windows give their lists fixed sizes.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(4);
     setCurrentIndex(-1);
     // The open list (view, delegate) is made when it first opens.
+}
+
+QSize ImageListBox::sizeHint() const
+{
+    // Never from the item texts: measuring thousands of them would be
+    // wasted, the windows give their lists fixed sizes. (Changing the size
+    // policy instead would build the open list at once.)
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QFontMetrics metrics = fontMetrics();
+    const QSize contents(
+        minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X')) + m_pictureSize.width() + 4,
+        qMax(metrics.height(), m_pictureSize.height()));
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+}
+
+QSize ImageListBox::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void ImageListBox::prepareList()

@@ -49,6 +49,8 @@ public:
     int dropDownWidth() const { return m_dropDownWidth; }
 
     void showPopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -324,12 +324,14 @@ void TestImageListBox::manyItemsFillInOneStep()
     for (int i = 0; i < 100000; ++i)
         texts << item(i % 22, QStringLiteral("Game %1<!--t%1-->").arg(i, 6, 10, QLatin1Char('0')));
     texts << item(3, QStringLiteral("Zak McKracken<!--zak-->"));
+    const QSize emptyHint = box.sizeHint();
     QSignalSpy reset(box.model(), &QAbstractItemModel::modelReset);
     QSignalSpy inserted(box.model(), &QAbstractItemModel::rowsInserted);
     box.setItems(texts);
     QCOMPARE(reset.count(), 1);
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(box.count(), 100001);
+    QCOMPARE(box.sizeHint(), emptyHint); // never measured item by item
     QCOMPARE(box.fullText(100000), item(3, QStringLiteral("Zak McKracken<!--zak-->")));
     QCOMPARE(box.itemText(100000), QStringLiteral("Zak McKracken"));
     QTest::keyClicks(&box, QStringLiteral("za"));
