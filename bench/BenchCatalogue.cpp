@@ -1,13 +1,10 @@
 #include "bench/BenchData.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameList.h"
-#include "platform/TMemIniFile.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 // A 10,000-game catalogue and a ScummVM configuration with 2,000 games, as
 // one fill of the game list with its glyphs.
@@ -52,33 +49,3 @@ static void BM_GameListFillReadOnce(benchmark::State &state)
     }
 }
 BENCHMARK(BM_GameListFillReadOnce)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// The parts of a fill: reading the catalogue, then listing, then the glyphs.
-static void BM_GameListFillParts(benchmark::State &state)
-{
-    QTemporaryDir dir;
-    const QString catalogue = dir.filePath("ScummVMRavolt.ini");
-    BenchData::writeFile(catalogue, BenchData::catalogue(int(state.range(1))));
-    for (auto _ : state) {
-        auto read = std::make_unique<TMemIniFile>(catalogue);
-        if (state.range(0) == 0) {
-            state.PauseTiming();
-            read.reset();
-            state.ResumeTiming();
-            continue;
-        }
-        state.PauseTiming();
-        Catalogue::GameList list;
-        if (state.range(0) == 2)
-            list = Catalogue::LoadGameList(Catalogue::AllGames, *read, QString());
-        state.ResumeTiming();
-        if (state.range(0) == 1)
-            list = Catalogue::LoadGameList(Catalogue::AllGames, *read, QString());
-        else
-            Catalogue::ApplyCompatibilityGlyphs(list.items, *read);
-        state.PauseTiming();
-        read.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_GameListFillParts)->ArgsProduct({ { 0, 1, 2 }, { 100000 } })->Unit(benchmark::kMillisecond);
