@@ -36,3 +36,16 @@ static void BM_GameListInstalledGames10k(benchmark::State &state)
     loadWithGlyphs(state, Catalogue::InstalledGames);
 }
 BENCHMARK(BM_GameListInstalledGames10k)->Unit(benchmark::kMillisecond);
+
+// One fill as the main window does it: the catalogue read once.
+static void BM_GameListFillReadOnce(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString catalogue = dir.filePath("ScummVMRavolt.ini");
+    BenchData::writeFile(catalogue, BenchData::catalogue(int(state.range(0))));
+    for (auto _ : state) {
+        Catalogue::GameList list = Catalogue::LoadGameListWithGlyphs(Catalogue::AllGames, catalogue, QString());
+        benchmark::DoNotOptimize(list.items.data());
+    }
+}
+BENCHMARK(BM_GameListFillReadOnce)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

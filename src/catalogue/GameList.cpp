@@ -28,6 +28,7 @@ namespace
 struct Candidate {
     QString longName;
     QString target;
+    QString glyph; // the rating as read, when the fill sets glyphs
 };
 
 bool passes(int filter, const TMemIniFile &catalogue, const QByteArray &section, const QSet<QByteArray> &installed)
@@ -67,6 +68,21 @@ QSet<QByteArray> installedTargets(const TMemIniFile &scummvmIni)
     return set;
 }
 
+// Case folding, with a quick path for plain ASCII (most names), where it
+// only lowers the letters A to Z.
+QString caseFolded(QString text)
+{
+    for (const QChar c : std::as_const(text)) {
+        if (c.unicode() >= 0x80)
+            return text.toCaseFolded();
+    }
+    for (QChar &c : text) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 0x20);
+    }
+    return text;
+}
+
 // The whole "long name<!--target-->" texts in the user's locale order
 // without regard to letter case, so equal names fall to their targets and
 // a name's longer forms ("The Dig (Demo)") come before it (a blank sorts
@@ -80,7 +96,7 @@ void sortByItemText(std::vector<Candidate> &games)
     keys.reserve(games.size());
     for (const Candidate &g : games)
         keys.push_back(
-            collator.sortKey((g.longName + QLatin1String("<!--") + g.target + QLatin1String("-->")).toCaseFolded()));
+            collator.sortKey(caseFolded(g.longName + QLatin1String("<!--") + g.target + QLatin1String("-->"))));
     std::vector<size_t> order(games.size());
     std::iota(order.begin(), order.end(), size_t(0));
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
@@ -91,19 +107,36 @@ void sortByItemText(std::vector<Candidate> &games)
     games = std::move(sorted);
 }
 
-} // namespace
-
-GameList LoadGameList(int filter)
+// A glyph as ApplyCompatibilityGlyphs finds it: by the target the item
+// text gives back.
+QString glyphOf(const TMemIniFile &catalogue, const QByteArray &section, const QString &target)
 {
-    return LoadGameList(filter, catalogueFileName(), GetScummVMIniPath());
+    // A target holding "<!--" is not given back whole by its item.
+    const QByteArray key = target.contains(QLatin1String("<!--"))
+        ? TextCodec::toCatalogue(GameItemTarget(GameItemText(QString(), target)))
+        : section;
+    return TextCodec::fromCatalogue(catalogue.readString(key, "compatibility", "21"));
 }
 
-GameList LoadGameList(int filter, const QString &catalogueFile, const QString &scummvmIniFile)
+// The item with its glyph, as SetGameItemGlyph makes it from a new item.
+QString itemWithGlyph(const Candidate &g)
 {
-    return LoadGameList(filter, TMemIniFile(catalogueFile), scummvmIniFile);
+    const QLatin1String open("<IMG src=\"idx:"), close("\" align=\"middle\"> "), commentOpen("<!--"),
+        commentClose("-->");
+    QString item;
+    item.reserve(open.size() + g.glyph.size() + close.size() + g.longName.size() + commentOpen.size() + g.target.size()
+        + commentClose.size());
+    item.append(open)
+        .append(g.glyph)
+        .append(close)
+        .append(g.longName)
+        .append(commentOpen)
+        .append(g.target)
+        .append(commentClose);
+    return item;
 }
 
-GameList LoadGameList(int filter, const TMemIniFile &catalogue, const QString &scummvmIniFile)
+GameList fill(int filter, const TMemIniFile &catalogue, const QString &scummvmIniFile, bool withGlyphs)
 {
     GameList list;
     const GameFilterInfo *info = gameFilterByCode(filter);
@@ -142,15 +175,35 @@ GameList LoadGameList(int filter, const TMemIniFile &catalogue, const QString &s
         if (seen.contains(key))
             continue;
         seen.insert(key);
-        games.push_back({ TextCodec::fromCatalogue(catalogue.readString(section, "longname", QByteArray())),
-            TextCodec::fromCatalogue(section) });
+        Candidate game { TextCodec::fromCatalogue(catalogue.readString(section, "longname", QByteArray())),
+            TextCodec::fromCatalogue(section), QString() };
+        if (withGlyphs)
+            game.glyph = glyphOf(catalogue, section, game.target);
+        games.push_back(std::move(game));
     }
     sortByItemText(games);
 
     list.items.reserve(qsizetype(games.size()));
     for (const Candidate &g : games)
-        list.items.append(GameItemText(g.longName, g.target));
+        list.items.append(withGlyphs ? itemWithGlyph(g) : GameItemText(g.longName, g.target));
     return list;
+}
+
+} // namespace
+
+GameList LoadGameList(int filter)
+{
+    return LoadGameList(filter, catalogueFileName(), GetScummVMIniPath());
+}
+
+GameList LoadGameList(int filter, const QString &catalogueFile, const QString &scummvmIniFile)
+{
+    return LoadGameList(filter, TMemIniFile(catalogueFile), scummvmIniFile);
+}
+
+GameList LoadGameList(int filter, const TMemIniFile &catalogue, const QString &scummvmIniFile)
+{
+    return fill(filter, catalogue, scummvmIniFile, false);
 }
 
 void ApplyCompatibilityGlyphs(QStringList &items)
@@ -171,6 +224,21 @@ void ApplyCompatibilityGlyphs(QStringList &items, const TMemIniFile &catalogue)
             catalogue.readString(section, "compatibility", QByteArray::number(ListPictures::unratedGlyph)));
         SetGameItemGlyph(item, rating);
     }
+}
+
+GameList LoadGameListWithGlyphs(int filter)
+{
+    return LoadGameListWithGlyphs(filter, catalogueFileName(), GetScummVMIniPath());
+}
+
+GameList LoadGameListWithGlyphs(int filter, const QString &catalogueFile, const QString &scummvmIniFile)
+{
+    return fill(filter, TMemIniFile(catalogueFile), scummvmIniFile, true);
+}
+
+GameList LoadGameListWithGlyphs(int filter, const TMemIniFile &catalogue, const QString &scummvmIniFile)
+{
+    return fill(filter, catalogue, scummvmIniFile, true);
 }
 
 void StoreCompatibilityGlyphs(const QStringList &items)

@@ -41,6 +41,13 @@ void ApplyCompatibilityGlyphs(QStringList &items);
 void ApplyCompatibilityGlyphs(QStringList &items, const QString &catalogueFile);
 void ApplyCompatibilityGlyphs(QStringList &items, const TMemIniFile &catalogue);
 
+// One fill of a game list, the same as LoadGameList then
+// ApplyCompatibilityGlyphs, from one read of the catalogue and one pass
+// over it.
+GameList LoadGameListWithGlyphs(int filter);
+GameList LoadGameListWithGlyphs(int filter, const QString &catalogueFile, const QString &scummvmIniFile);
+GameList LoadGameListWithGlyphs(int filter, const TMemIniFile &catalogue, const QString &scummvmIniFile);
+
 // Writes each item's glyph number as its game's compatibility in one pass
 // that leaves every other line of the file as it was. Throws EIniFileError
 // when the file cannot be written.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 enum class RegistryRoot { CurrentUser, LocalMachine };
 
@@ -18,6 +21,13 @@ public:
     virtual void writeString(RegistryRoot root, const QString &keyPath, const QString &name, const QString &value) = 0;
     // Sets the key's unnamed value; failures are ignored.
     virtual void writeKeyDefault(RegistryRoot root, const QString &keyPath, const QString &value) = 0;
+    // Several unnamed values at once (key path, value); a store may write
+    // them in one go. Failures are ignored.
+    virtual void writeKeyDefaults(RegistryRoot root, const QList<std::pair<QString, QString>> &values)
+    {
+        for (const auto &[keyPath, value] : values)
+            writeKeyDefault(root, keyPath, value);
+    }
 
     // The store the launcher uses; tests may put their own in its place.
     static RegistryStore &instance();

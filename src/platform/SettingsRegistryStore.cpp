@@ -5,6 +5,8 @@
 
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace
 {
 
@@ -126,4 +128,25 @@ void SettingsRegistryStore::writeKeyDefault(RegistryRoot root, const QString &ke
         write(root, keyPath, QString(), value);
     } catch (const EJclRegistryError &) {
     }
+}
+
+void SettingsRegistryStore::writeKeyDefaults(RegistryRoot root, const QList<std::pair<QString, QString>> &values)
+{
+    std::optional<Location> shared;
+    for (const auto &[keyPath, value] : values) {
+        try {
+            Location loc = open(root, keyPath);
+            if (!shared) {
+                shared = std::move(loc);
+                shared->settings->setValue(valueKey(shared->group, QString()), value);
+            } else if (loc.settings->fileName() == shared->settings->fileName()) {
+                shared->settings->setValue(valueKey(loc.group, QString()), value);
+            } else {
+                write(root, keyPath, QString(), value);
+            }
+        } catch (const EJclRegistryError &) {
+        }
+    }
+    if (shared)
+        shared->settings->sync();
 }

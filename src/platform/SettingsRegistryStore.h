@@ -21,6 +21,8 @@ public:
     void writeInteger(RegistryRoot root, const QString &keyPath, const QString &name, int value) override;
     void writeString(RegistryRoot root, const QString &keyPath, const QString &name, const QString &value) override;
     void writeKeyDefault(RegistryRoot root, const QString &keyPath, const QString &value) override;
+    // Values in one settings file are written with one rewrite of it.
+    void writeKeyDefaults(RegistryRoot root, const QList<std::pair<QString, QString>> &values) override;
 
 private:
     struct Location {

@@ -111,8 +111,19 @@ void write(const StringValue &value, const QString &text)
 
 void ensureKeys()
 {
-    RegistryStore::instance().writeKeyDefault(RegistryRoot::CurrentUser, KeyPath, QStringLiteral("0"));
-    RegistryStore::instance().writeKeyDefault(RegistryRoot::CurrentUser, FiltersKeyPath, QStringLiteral("0"));
+    // Written only where missing: a start that finds them rewrites nothing.
+    RegistryStore &store = RegistryStore::instance();
+    QList<std::pair<QString, QString>> missing;
+    for (const QString &key : { KeyPath, FiltersKeyPath }) {
+        try {
+            if (store.readString(RegistryRoot::CurrentUser, key, QString()) == QLatin1String("0"))
+                continue;
+        } catch (const EJclRegistryError &) {
+        }
+        missing.append({ key, QStringLiteral("0") });
+    }
+    if (!missing.isEmpty())
+        store.writeKeyDefaults(RegistryRoot::CurrentUser, missing);
 }
 
 } // namespace Preferences

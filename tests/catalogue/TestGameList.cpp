@@ -3,6 +3,7 @@
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
+#include "catalogue/GameListPrefetch.h"
 #include "common/OddFiles.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
@@ -67,6 +68,9 @@ private slots:
     void glyphs_data();
     void glyphs();
     void glyphsTwiceStaySame();
+    void oneReadFillsAsTheTwoSteps_data();
+    void oneReadFillsAsTheTwoSteps();
+    void prefetchedFillIsTheSameFill();
     void storeKeepsEveryOtherLine();
     void storeFailsLoudly();
     void entryByTarget();
@@ -336,6 +340,67 @@ void TestGameList::glyphsTwiceStaySame()
     QStringList stray { GameItemText("Lost", "lost") };
     ApplyCompatibilityGlyphs(stray);
     QCOMPARE(GameItemGlyph(stray.first()), QStringLiteral("21"));
+}
+
+void TestGameList::oneReadFillsAsTheTwoSteps_data()
+{
+    QTest::addColumn<QByteArray>("catalogue");
+    QTest::addColumn<int>("filter");
+    QTest::newRow("fixture, all") << Fixture << int(AllGames);
+    QTest::newRow("fixture, demos") << Fixture << int(Demos);
+    QTest::newRow("fixture, other") << Fixture << int(OtherGames);
+    QTest::newRow("built-in, all") << builtInCatalogue() << int(AllGames);
+    QTest::newRow("built-in, humongous") << builtInCatalogue() << int(HumongousGames);
+    QTest::newRow("odd ratings and names")
+        << QByteArray("[a]\r\nlongname=Quote \" in name\r\ncompatibility=\r\n"
+                      "[b]\r\nlongname=Tag<!--inside\r\ncompatibility=5\" x\r\n"
+                      "[c<!--d]\r\nlongname=Odd target\r\ncompatibility=7\r\n"
+                      "[d]\r\ncompatibility=9\r\n"
+                      "[A]\r\nlongname=Repeated\r\ncompatibility=1\r\n"
+                      "[e-->]\r\nlongname=Ends like a comment\r\ncompatibility=idx:3\r\n")
+        << int(AllGames);
+}
+
+void TestGameList::oneReadFillsAsTheTwoSteps()
+{
+    QFETCH(QByteArray, catalogue);
+    QFETCH(int, filter);
+    useCatalogue(catalogue);
+    GameList twoSteps = LoadGameList(filter);
+    ApplyCompatibilityGlyphs(twoSteps.items);
+    const GameList once = LoadGameListWithGlyphs(filter);
+    QCOMPARE(once.items, twoSteps.items);
+    QCOMPARE(once.caption, twoSteps.caption);
+    QCOMPARE(once.checkedMenuPosition, twoSteps.checkedMenuPosition);
+}
+
+void TestGameList::prefetchedFillIsTheSameFill()
+{
+    useCatalogue(Fixture);
+    const QString file = catalogueFileName();
+    const GameList direct = LoadGameListWithGlyphs(AllGames);
+
+    GameListPrefetch::start(file);
+    const std::optional<GameList> read = GameListPrefetch::take(AllGames, file);
+    QVERIFY(read);
+    QCOMPARE(read->items, direct.items);
+    QCOMPARE(read->caption, direct.caption);
+    QVERIFY(!GameListPrefetch::take(AllGames, file)); // given once
+
+    // Another filter, another file, or the file changed meanwhile: the
+    // caller reads it itself.
+    GameListPrefetch::start(file);
+    QVERIFY(!GameListPrefetch::take(Demos, file));
+    GameListPrefetch::start(file);
+    QVERIFY(!GameListPrefetch::take(AllGames, file + ".other"));
+    GameListPrefetch::start(file);
+    useCatalogue(Fixture + "[late]\r\nlongname=Late\r\n");
+    QVERIFY(!GameListPrefetch::take(AllGames, file));
+
+    // No catalogue yet: nothing is started.
+    QFile::remove(file);
+    GameListPrefetch::start(file);
+    QVERIFY(!GameListPrefetch::take(AllGames, file));
 }
 
 void TestGameList::storeKeepsEveryOtherLine()

@@ -10,6 +10,50 @@
 
 using Preferences::IntValue;
 
+namespace
+{
+// Passes everything to a real store and counts the writes of key defaults.
+class CountingStore : public RegistryStore
+{
+public:
+    explicit CountingStore(RegistryStore &real)
+        : m_real(real)
+    {
+    }
+    int readInteger(RegistryRoot r, const QString &k, const QString &n) override { return m_real.readInteger(r, k, n); }
+    QString readString(RegistryRoot r, const QString &k, const QString &n) override
+    {
+        return m_real.readString(r, k, n);
+    }
+    void writeInteger(RegistryRoot r, const QString &k, const QString &n, int v) override
+    {
+        m_real.writeInteger(r, k, n, v);
+    }
+    void writeString(RegistryRoot r, const QString &k, const QString &n, const QString &v) override
+    {
+        m_real.writeString(r, k, n, v);
+    }
+    void writeKeyDefault(RegistryRoot r, const QString &k, const QString &v) override
+    {
+        written.append(k);
+        m_real.writeKeyDefault(r, k, v);
+    }
+    void writeKeyDefaults(RegistryRoot r, const QList<std::pair<QString, QString>> &values) override
+    {
+        ++batches;
+        for (const auto &value : values)
+            written.append(value.first);
+        m_real.writeKeyDefaults(r, values);
+    }
+
+    QStringList written;
+    int batches = 0;
+
+private:
+    RegistryStore &m_real;
+};
+} // namespace
+
 Q_DECLARE_METATYPE(const IntValue *)
 
 class TestPreferences : public QObject
@@ -25,6 +69,7 @@ private slots:
     void readersWithoutControl_data();
     void readersWithoutControl();
     void ensureKeys();
+    void ensureKeysWritesOnlyWhatIsMissing();
 
 private:
     std::unique_ptr<PreferencesFixture> m_preferences;
@@ -104,6 +149,31 @@ void TestPreferences::readersWithoutControl()
     if (stored != -1000)
         Preferences::write(Preferences::hideconsolewindow, stored);
     QCOMPARE(Preferences::isOne(Preferences::hideconsolewindow), one);
+}
+
+void TestPreferences::ensureKeysWritesOnlyWhatIsMissing()
+{
+    CountingStore counting(m_preferences->store());
+    RegistryStore::setInstance(&counting);
+
+    // A fresh machine: both keys, in one write of the settings.
+    Preferences::ensureKeys();
+    QCOMPARE(counting.written, QStringList({ Preferences::KeyPath, Preferences::FiltersKeyPath }));
+    QCOMPARE(counting.batches, 1);
+    QCOMPARE(m_preferences->store().readString(RegistryRoot::CurrentUser, Preferences::FiltersKeyPath, QString()), "0");
+
+    // Every later start finds them and writes nothing.
+    counting.written.clear();
+    Preferences::ensureKeys();
+    QCOMPARE(counting.written, QStringList());
+
+    // A key's default that reads otherwise is put back, and only that one.
+    m_preferences->store().writeKeyDefault(RegistryRoot::CurrentUser, Preferences::FiltersKeyPath, "1");
+    Preferences::ensureKeys();
+    QCOMPARE(counting.written, QStringList({ Preferences::FiltersKeyPath }));
+    QCOMPARE(m_preferences->store().readString(RegistryRoot::CurrentUser, Preferences::FiltersKeyPath, QString()), "0");
+    QCOMPARE(m_preferences->store().readString(RegistryRoot::CurrentUser, Preferences::KeyPath, QString()), "0");
+    RegistryStore::setInstance(&m_preferences->store());
 }
 
 void TestPreferences::ensureKeys()

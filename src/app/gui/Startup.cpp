@@ -7,6 +7,9 @@
 #include "app/gui/TSplashScreen.h"
 #include "app/widgets/DesktopLook.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/TrayIcon.h"
+#include "catalogue/CatalogueFile.h"
+#include "catalogue/GameListPrefetch.h"
 #include "catalogue/gui/TEditfrm.h"
 #include "compression/gui/Ttoolsfrm.h"
 #include "platform/SystemInfo.h"
@@ -81,6 +84,8 @@ int run(int argc, char *argv[])
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The game list is read beside the building of the windows.
+    Catalogue::GameListPrefetch::start(Catalogue::catalogueFileName());
     QApplication::setApplicationName(QStringLiteral("ScummVM Ravolt"));
     DesktopLook::provideDesignedFonts();
     DesktopLook::install();

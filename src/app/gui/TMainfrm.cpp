@@ -38,7 +38,7 @@ namespace
 ImageListBox *imageBox(QWidget *parent, QRect geometry, const QString &hint)
 {
     auto *box = new ImageListBox(parent);
-    box->setImageSet(Pictures::secondImages());
+    box->setImageSet(&Pictures::secondImageInSet, Pictures::secondImageSize);
     box->setGeometry(geometry);
     box->setToolTip(hint);
     return box;
@@ -136,7 +136,8 @@ void TMainfrm::createControls()
 {
     lblgame = addLabel(QStringLiteral("Game"), 8, 8, QString());
     comboboxgame = new ImageListBox(this);
-    comboboxgame->setImageSet(Pictures::compatibilityGlyphs(), Pictures::compatibilityGlyph(Pictures::unratedGlyph));
+    comboboxgame->setImageSet(
+        &Pictures::glyphInSet, Pictures::glyphSize, Pictures::compatibilityGlyph(Pictures::unratedGlyph));
     comboboxgame->setGeometry(8, 24, 333, 22);
     comboboxgame->setDropDownWidth(333);
     comboboxgame->setToolTip(QStringLiteral("Select a game"));
@@ -254,10 +255,14 @@ void TMainfrm::createControls()
 
 void TMainfrm::createMenus()
 {
+    // The pictures are drawn when the menu first opens, not at start.
     auto item = [](QMenu *menu, const char *caption, int picture) {
         QAction *a = menu->addAction(QString::fromLatin1(caption));
         if (picture >= 0)
-            a->setIcon(QIcon(Pictures::secondImage(picture)));
+            connect(menu, &QMenu::aboutToShow, a, [a, picture] {
+                if (a->icon().isNull())
+                    a->setIcon(QIcon(Pictures::secondImage(picture)));
+            });
         return a;
     };
 

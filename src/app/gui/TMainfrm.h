@@ -4,10 +4,13 @@
 #include "launch/ScummVMAdaptation.h"
 #include "launch/TLaunchSettings.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace Catalogue
 {
@@ -154,6 +157,7 @@ private:
     bool m_centredFrame = false;
     QStringList m_cdDrives;
     QString m_languageType; // of the chosen game, kept while it stays chosen
+    std::optional<std::pair<QFont, int>> m_gameListWidth; // drop-down width of this fill, in that font
     TReadMeFrm *m_readme = nullptr;
     TEditfrm *m_editor = nullptr;
     Ttasksfrm *m_tasks = nullptr;

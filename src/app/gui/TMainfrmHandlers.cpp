@@ -17,6 +17,7 @@
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
+#include "catalogue/GameListPrefetch.h"
 #include "catalogue/gui/TEditfrm.h"
 #include "compression/gui/Ttoolsfrm.h"
 #include "launch/BootParams.h"
@@ -42,8 +43,10 @@
 
 void TMainfrm::applyFilter(int filterCode)
 {
-    Catalogue::GameList list = Catalogue::LoadGameList(filterCode);
-    Catalogue::ApplyCompatibilityGlyphs(list.items);
+    // The start's fill may have been read already, beside the windows.
+    const std::optional<Catalogue::GameList> read
+        = Catalogue::GameListPrefetch::take(filterCode, Catalogue::catalogueFileName());
+    const Catalogue::GameList list = read ? *read : Catalogue::LoadGameListWithGlyphs(filterCode);
     showGameList(list);
     if (!list.error.isEmpty())
         MessageBoxes::error(this, list.error);
@@ -52,6 +55,7 @@ void TMainfrm::applyFilter(int filterCode)
 void TMainfrm::showGameList(const Catalogue::GameList &list)
 {
     comboboxgame->setItems(list.items);
+    m_gameListWidth.reset();
     if (list.caption) {
         lblgame->setText(*list.caption);
         lblgame->adjustSize();
@@ -82,11 +86,15 @@ void TMainfrm::lblgameClick()
 
 void TMainfrm::comboboxgameDropDown()
 {
-    QStringList visible;
-    visible.reserve(comboboxgame->count());
-    for (int i = 0; i < comboboxgame->count(); ++i)
-        visible.append(comboboxgame->visibleText(i));
-    comboboxgame->setDropDownWidth(ListDropDownWidth(visible, fontMetrics()));
+    // The width follows only the items and the font: measured once per fill.
+    if (!m_gameListWidth || m_gameListWidth->first != font()) {
+        QStringList visible;
+        visible.reserve(comboboxgame->count());
+        for (int i = 0; i < comboboxgame->count(); ++i)
+            visible.append(comboboxgame->visibleText(i));
+        m_gameListWidth.emplace(font(), ListDropDownWidth(visible, fontMetrics()));
+    }
+    comboboxgame->setDropDownWidth(m_gameListWidth->second);
 }
 
 void TMainfrm::lblBootParamClick()

@@ -112,14 +112,17 @@ bool TSplashScreen::wanted()
 
 TSplashScreen *TSplashScreen::showAtStart()
 {
-    return showAtStart(builtInLogo());
+    // Turned off, it is never built: no logo decoded on the start path.
+    return wanted() ? showAtStart(builtInLogo()) : nullptr;
 }
 
 TSplashScreen *TSplashScreen::showAtStart(const QByteArray &logoJpeg)
 {
+    if (!wanted())
+        return nullptr;
     auto *splash = new TSplashScreen(logoJpeg);
     connect(qApp, &QCoreApplication::aboutToQuit, splash, &QObject::deleteLater);
-    if (splash->hasLogo() && wanted()) {
+    if (splash->hasLogo()) {
         splash->centreOnScreen();
         splash->show();
         splash->repaint();

@@ -17,10 +17,11 @@ public:
     explicit TSplashScreen(const QByteArray &logoJpeg, QWidget *parent = nullptr);
 
     // First step of an interactive start (a QApplication must exist):
-    // creates the splash and, unless the preference `splashscreen` reads 1
-    // or the logo cannot be decoded, shows and paints it at once and starts
-    // its timer. The splash looks after itself: once shown its timer
-    // destroys it; never shown, it is destroyed when the application quits.
+    // nothing when the preference `splashscreen` reads 1; otherwise creates
+    // the splash and, unless the logo cannot be decoded, shows and paints it
+    // at once and starts its timer. The splash looks after itself: once
+    // shown its timer destroys it; never shown, it is destroyed when the
+    // application quits.
     // Callers must not delete it; keep a QPointer to look at it later.
     static TSplashScreen *showAtStart();
     // The same with other logo bytes (tests).

@@ -14,15 +14,23 @@ namespace
 
 const QString DesignedFamily = QStringLiteral("Tahoma");
 
+// Looked up in the list of installed families: asking the font database
+// for a family it lacks resolves aliases through fontconfig, which costs a
+// start more than all its windows.
+bool installed(const QString &family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
 } // namespace
 
 bool provideDesignedFonts()
 {
-    if (QFontDatabase::hasFamily(DesignedFamily))
+    if (installed(DesignedFamily))
         return true;
     for (const QString &file : FontFiles::metricCompatible(DesignedFamily))
         QFontDatabase::addApplicationFont(file);
-    return QFontDatabase::hasFamily(DesignedFamily);
+    return installed(DesignedFamily);
 }
 
 void install()

@@ -13,6 +13,10 @@ class ImageItemDelegate : public QStyledItemDelegate
 public:
     explicit ImageItemDelegate(ImageListBox *box);
 
+    // Every line is as tall as one that shows a picture, so all the
+    // owner-drawn lists have one row height, pictures or not.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 

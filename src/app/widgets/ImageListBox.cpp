@@ -1,6 +1,7 @@
 #include "app/widgets/ImageListBox.h"
 
 #include "app/widgets/ImageItemDelegate.h"
+#include "app/widgets/ImageListModel.h"
 #include "catalogue/ListItemText.h"
 
 #include <QListView>
@@ -10,22 +11,57 @@
 
 ImageListBox::ImageListBox(QWidget *parent)
     : DropDownBox(parent)
+    , m_items(new ImageListModel(this))
 {
-    setItemDelegate(new ImageItemDelegate(this));
-    // Measuring thousands of item texts for a size hint would be wasted: the
-    // windows give their lists fixed sizes.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setModel(m_items);
     setMinimumContentsLength(4);
+    setCurrentIndex(-1);
+    // The open list (view, delegate) is made when it first opens.
+}
+
+QSize ImageListBox::sizeHint() const
+{
+    // Never from the item texts: measuring thousands of them would be
+    // wasted, the windows give their lists fixed sizes. (Changing the size
+    // policy instead would build the open list at once.)
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QFontMetrics metrics = fontMetrics();
+    const QSize contents(
+        minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X')) + m_pictureSize.width() + 4,
+        qMax(metrics.height(), m_pictureSize.height()));
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+}
+
+QSize ImageListBox::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void ImageListBox::prepareList()
+{
+    DropDownBox::prepareList();
+    if (!qobject_cast<ImageItemDelegate *>(view()->itemDelegate()))
+        setItemDelegate(new ImageItemDelegate(this));
+    // All lines are as tall as the first: the view lays out only what it shows.
     if (auto *list = qobject_cast<QListView *>(view()))
         list->setUniformItemSizes(true);
-    setCurrentIndex(-1);
+    view()->setIconSize(m_pictureSize);
 }
 
 void ImageListBox::setImageSet(const QList<QPixmap> &images, const QPixmap &fallback)
 {
-    m_images = images;
+    const QSize size = !images.isEmpty() ? images.first().deviceIndependentSize().toSize()
+        : !fallback.isNull()             ? fallback.deviceIndependentSize().toSize()
+                                         : QSize(16, 16);
+    setImageSet([images](int n) { return n >= 0 && n < images.size() ? images.at(n) : QPixmap(); }, size, fallback);
+}
+
+void ImageListBox::setImageSet(PictureSource picture, QSize size, const QPixmap &fallback)
+{
+    m_picture = std::move(picture);
     m_fallback = fallback;
-    setIconSize(pictureSize());
+    m_pictureSize = size;
     update();
 }
 
@@ -34,7 +70,8 @@ QPixmap ImageListBox::itemPicture(int index) const
     if (index < 0 || index >= count())
         return {};
     const int n = ListItemText::pictureIndex(fullText(index));
-    return n >= 0 && n < m_images.size() ? m_images.at(n) : m_fallback;
+    const QPixmap picture = m_picture && n >= 0 ? m_picture(n) : QPixmap();
+    return picture.isNull() ? m_fallback : picture;
 }
 
 QString ImageListBox::visibleText(int index) const
@@ -44,6 +81,8 @@ QString ImageListBox::visibleText(int index) const
 
 QString ImageListBox::fullText(int index) const
 {
+    if (model() == m_items)
+        return index >= 0 && index < m_items->rowCount() ? m_items->fullText(index) : QString();
     const QVariant full = itemData(index, FullTextRole);
     return full.isValid() ? full.toString() : itemText(index);
 }
@@ -51,11 +90,7 @@ QString ImageListBox::fullText(int index) const
 void ImageListBox::setItems(const QStringList &items)
 {
     const QSignalBlocker blocker(this);
-    clear();
-    // The shown part is the display text, so typing a name's first letters
-    // finds it; the whole item stays beside it.
-    for (const QString &item : items)
-        addItem(ListItemText::visibleText(item), item);
+    m_items->setItems(items);
     setCurrentIndex(-1);
     update();
 }
@@ -67,15 +102,21 @@ void ImageListBox::setDropDownWidth(int width)
 
 void ImageListBox::showPopup()
 {
-    DropDownBox::showPopup();
+    emit aboutToShowPopup();
+    prepareList();
+    // Qt stops counting rows at the visible maximum: enough to fill the
+    // drop-down height, so it picks the side with room for all of it.
+    const int row = qMax(1, view()->sizeHintForRow(0));
+    setMaxVisibleItems(dropDownHeight / row + 1);
+    QComboBox::showPopup();
 
-    // Qt sizes the list from the raw item texts; give it our own size, keeping
-    // the edge that touches the box.
+    // Our own height and width, keeping the edge that touches the box.
     QWidget *popup = view()->window();
     if (popup == window())
         return;
     QRect frame = popup->geometry();
-    const bool above = frame.bottom() < mapToGlobal(QPoint(0, 0)).y();
+    const QRect box(mapToGlobal(QPoint(0, 0)), size());
+    const bool above = frame.center().y() < box.center().y();
     const int height = qMin(frame.height(), dropDownHeight);
     const int width = qMax(m_dropDownWidth, this->width());
     if (above)
@@ -101,16 +142,7 @@ void ImageListBox::paintEvent(QPaintEvent *)
     option.currentText = current >= 0 ? visibleText(current) : QString();
     const QPixmap picture = itemPicture(current);
     option.currentIcon = picture.isNull() ? QIcon() : QIcon(picture);
-    option.iconSize = pictureSize();
+    option.iconSize = m_pictureSize;
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-}
-
-QSize ImageListBox::pictureSize() const
-{
-    if (!m_images.isEmpty())
-        return m_images.first().deviceIndependentSize().toSize();
-    if (!m_fallback.isNull())
-        return m_fallback.deviceIndependentSize().toSize();
-    return QSize(16, 16);
 }

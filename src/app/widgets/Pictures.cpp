@@ -99,26 +99,39 @@ QImage drawSecond(int index)
     return image;
 }
 
-template <typename Draw> QList<QPixmap> drawAll(int count, Draw draw)
+// Pictures are drawn the first time they are asked for: a start shows few
+// of them.
+template <int Count> QPixmap cached(QPixmap (&pictures)[Count], int n, QImage (*draw)(int))
+{
+    if (pictures[n].isNull())
+        pictures[n] = QPixmap::fromImage(draw(n));
+    return pictures[n];
+}
+
+QList<QPixmap> all(int count, QPixmap (*picture)(int))
 {
     QList<QPixmap> pictures;
     pictures.reserve(count);
     for (int i = 0; i < count; ++i)
-        pictures.append(QPixmap::fromImage(draw(i)));
+        pictures.append(picture(i));
     return pictures;
 }
 } // namespace
 
 QList<QPixmap> compatibilityGlyphs()
 {
-    static const QList<QPixmap> glyphs = drawAll(glyphCount, drawGlyph);
-    return glyphs;
+    return all(glyphCount, compatibilityGlyph);
 }
 
 QPixmap compatibilityGlyph(int n)
 {
-    const QList<QPixmap> glyphs = compatibilityGlyphs();
-    return glyphs.at(n >= 0 && n < glyphCount ? n : unratedGlyph);
+    static QPixmap glyphs[glyphCount];
+    return cached(glyphs, n >= 0 && n < glyphCount ? n : unratedGlyph, drawGlyph);
+}
+
+QPixmap glyphInSet(int n)
+{
+    return n >= 0 && n < glyphCount ? compatibilityGlyph(n) : QPixmap();
 }
 
 QPixmap tick()
@@ -135,15 +148,20 @@ QPixmap cross()
 
 QList<QPixmap> secondImages()
 {
-    static const QList<QPixmap> images = drawAll(secondImageCount, drawSecond);
-    return images;
+    return all(secondImageCount, secondImage);
 }
 
 QPixmap secondImage(int index)
 {
+    static QPixmap images[secondImageCount];
     if (index >= 0 && index < secondImageCount)
-        return secondImages().at(index);
+        return cached(images, index, drawSecond);
     return QPixmap::fromImage(drawSecond(-1));
+}
+
+QPixmap secondImageInSet(int index)
+{
+    return index >= 0 && index < secondImageCount ? secondImage(index) : QPixmap();
 }
 
 QImage drawProgramIcon(int size)
@@ -193,12 +211,19 @@ QImage drawProgramIcon(int size)
 
 QIcon programIcon()
 {
-    QIcon icon;
-    for (const int size : { 16, 32, 48 })
-        icon.addPixmap(QPixmap::fromImage(drawProgramIcon(size)));
-    const QPixmap shipped(ProgramIconFile::resourcePath());
-    icon.addPixmap(shipped.isNull() ? QPixmap::fromImage(drawProgramIcon(64)) : shipped);
-    return icon;
+    // Every window and the tray ask for it at start: made once, from the
+    // pre-rendered files.
+    static const QIcon drawn = [] {
+        QIcon icon;
+        for (const int size : { 16, 32, 48 }) {
+            const QPixmap shipped(ProgramIconFile::resourcePath(size));
+            icon.addPixmap(shipped.isNull() ? QPixmap::fromImage(drawProgramIcon(size)) : shipped);
+        }
+        const QPixmap shipped(ProgramIconFile::resourcePath());
+        icon.addPixmap(shipped.isNull() ? QPixmap::fromImage(drawProgramIcon(64)) : shipped);
+        return icon;
+    }();
+    return drawn;
 }
 
 } // namespace Pictures

@@ -17,4 +17,10 @@ QString resourcePath()
     return QStringLiteral(":/app/ravolt.png");
 }
 
+QString resourcePath(int size)
+{
+    resourcePath();
+    return QStringLiteral(":/app/ravolt%1.png").arg(size);
+}
+
 } // namespace ProgramIconFile

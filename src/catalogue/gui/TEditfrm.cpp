@@ -96,7 +96,7 @@ void TEditfrm::createControls()
     m_lblGame->adjustSize();
     m_comboboxeditgame = named(new ImageListBox(this), "comboboxeditgame", "Select a game");
     m_comboboxeditgame->setImageSet(
-        Pictures::compatibilityGlyphs(), Pictures::compatibilityGlyph(Pictures::unratedGlyph));
+        &Pictures::glyphInSet, Pictures::glyphSize, Pictures::compatibilityGlyph(Pictures::unratedGlyph));
     m_comboboxeditgame->setGeometry(8, 24, 330, 22);
 
     m_lblLongname = label("lblLongname", "Long Name", 8, 54, "Restore the long name to its previous setting");
@@ -116,7 +116,7 @@ void TEditfrm::createControls()
     m_lblCompatibility
         = label("lblCompatibility", "Compatibility", 8, 146, "Restore the game compatibility to irs previous setting");
     m_comboboxCompatibility = named(new ImageListBox(this), "comboboxCompatibility", "Select the game compatibility");
-    m_comboboxCompatibility->setImageSet(Pictures::compatibilityGlyphs());
+    m_comboboxCompatibility->setImageSet(&Pictures::glyphInSet, Pictures::glyphSize);
     m_comboboxCompatibility->setGeometry(8, 162, 160, 22);
     QStringList ratings;
     for (int n = 0; n < CompatibilityItemCount; ++n)

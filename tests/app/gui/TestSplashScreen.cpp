@@ -81,8 +81,11 @@ void TestSplashScreen::showRule()
         Preferences::write(Preferences::splashscreen, stored);
 
     m_splash = TSplashScreen::showAtStart();
-    QVERIFY(m_splash);
-    QCOMPARE(m_splash->isVisible(), shown);
+    // Turned off, the splash is not even built.
+    QCOMPARE(!m_splash.isNull(), shown);
+    if (!shown)
+        return;
+    QVERIFY(m_splash->isVisible());
     QCOMPARE(m_splash->Timer1->isActive(), shown);
     if (shown) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -3,7 +3,9 @@
 #include "common/TestEnvironment.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -52,6 +54,10 @@ private slots:
     void typingFindsTheShownName();
     void popupSize_data();
     void popupSize();
+    void popupTouchesTheBox_data();
+    void popupTouchesTheBox();
+    void oneRowHeightWithOrWithoutPictures();
+    void manyItemsFillInOneStep();
 };
 
 void TestImageListBox::keepsFullTextShowsVisibleText()
@@ -135,8 +141,11 @@ void TestImageListBox::openListShowsPictureAndVisibleText()
     model.appendRow(plainItem);
     QStyledItemDelegate plain;
 
+    // The open list draws its lines.
+    box.showPopup();
     QWidget *list = box.view();
-    const QImage ours = line(box.itemDelegate(), box.model()->index(0, 0), list);
+    const QImage ours = line(box.view()->itemDelegate(), box.model()->index(0, 0), list);
+    box.hidePopup();
     QCOMPARE(ours, line(&plain, model.index(0, 0), list));
 }
 
@@ -210,6 +219,124 @@ void TestImageListBox::popupSize()
     else
         QVERIFY(popup->height() < ImageListBox::dropDownHeight);
     box.hidePopup();
+}
+
+namespace
+{
+// Directly below or above the box (Qt lets the list share the box's last
+// line), overlapping it sideways.
+bool touches(const QRect &popup, const QRect &box)
+{
+    const bool sideways = popup.left() <= box.right() && popup.right() >= box.left();
+    const bool below = popup.top() >= box.bottom() && popup.top() <= box.bottom() + 1;
+    const bool above = popup.bottom() <= box.top() && popup.bottom() >= box.top() - 1;
+    return sideways && (below || above);
+}
+} // namespace
+
+void TestImageListBox::popupTouchesTheBox_data()
+{
+    QTest::addColumn<int>("items");
+    QTest::addColumn<double>("where"); // of the screen's height, for the box's top
+    for (const int items : { 3, 130, 5000 })
+        for (const double where : { 0.0, 0.5, 1.0 })
+            QTest::addRow("%d items, box at %d%%", items, int(where * 100)) << items << where;
+}
+
+void TestImageListBox::popupTouchesTheBox()
+{
+    QFETCH(int, items);
+    QFETCH(double, where);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.resize(400, 30);
+    window.move(screen.left() + 100, screen.top() + int(where * (screen.height() - window.height())));
+    ImageListBox box(&window);
+    box.setGeometry(4, 4, 200, 22);
+    box.setImageSet(Pictures::compatibilityGlyphs());
+    QStringList texts;
+    for (int i = 0; i < items; ++i)
+        texts << item(i % 22, QStringLiteral("Game number %1<!--target%1-->").arg(i));
+    box.setItems(texts);
+    box.setDropDownWidth(333);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (int opening = 0; opening < 2; ++opening) {
+        box.showPopup();
+        QWidget *popup = box.view()->window();
+        QVERIFY(popup->isVisible());
+        const QRect list = popup->geometry();
+        const QRect boxRect(box.mapToGlobal(QPoint(0, 0)), box.size());
+        QVERIFY2(touches(list, boxRect),
+            qPrintable(QStringLiteral("list %1,%2 %3x%4, box %5,%6 %7x%8")
+                           .arg(list.x())
+                           .arg(list.y())
+                           .arg(list.width())
+                           .arg(list.height())
+                           .arg(boxRect.x())
+                           .arg(boxRect.y())
+                           .arg(boxRect.width())
+                           .arg(boxRect.height())));
+        QVERIFY(screen.contains(list));
+        QCOMPARE(list.width(), 333);
+        QVERIFY(list.height() <= ImageListBox::dropDownHeight);
+        if (items > 100)
+            QCOMPARE(list.height(), ImageListBox::dropDownHeight);
+        box.hidePopup();
+    }
+}
+
+void TestImageListBox::oneRowHeightWithOrWithoutPictures()
+{
+    // Saved games carry no picture; their lines are as tall as the others.
+    QWidget window;
+    window.resize(400, 300);
+    ImageListBox pictured(&window);
+    pictured.setImageSet(Pictures::secondImages());
+    pictured.setItems({ item(Pictures::FlagGerman, "German"), item(Pictures::FlagFrench, "French") });
+    ImageListBox plain(&window);
+    plain.setImageSet(Pictures::secondImages());
+    plain.setItems({ "1: Before the ship", "2: On the ship" });
+    ImageListBox glyphs(&window);
+    glyphs.setImageSet(Pictures::compatibilityGlyphs());
+    glyphs.setItems({ item(19, "Loom<!--loom-->") });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QList<int> heights;
+    for (ImageListBox *box : { &pictured, &plain, &glyphs }) {
+        box->showPopup();
+        heights.append(box->view()->visualRect(box->model()->index(0, 0)).height());
+        box->hidePopup();
+    }
+    QCOMPARE(heights.at(1), heights.at(0));
+    QCOMPARE(heights.at(2), heights.at(0));
+    QVERIFY(heights.at(0) >= 16);
+}
+
+void TestImageListBox::manyItemsFillInOneStep()
+{
+    // A fill is one reset of the model: the box keeps every text and finds
+    // a name by its first letters among many thousands.
+    ImageListBox box;
+    QStringList texts;
+    for (int i = 0; i < 100000; ++i)
+        texts << item(i % 22, QStringLiteral("Game %1<!--t%1-->").arg(i, 6, 10, QLatin1Char('0')));
+    texts << item(3, QStringLiteral("Zak McKracken<!--zak-->"));
+    const QSize emptyHint = box.sizeHint();
+    QSignalSpy reset(box.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(box.model(), &QAbstractItemModel::rowsInserted);
+    box.setItems(texts);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(box.count(), 100001);
+    QCOMPARE(box.sizeHint(), emptyHint); // never measured item by item
+    QCOMPARE(box.fullText(100000), item(3, QStringLiteral("Zak McKracken<!--zak-->")));
+    QCOMPARE(box.itemText(100000), QStringLiteral("Zak McKracken"));
+    QTest::keyClicks(&box, QStringLiteral("za"));
+    QCOMPARE(box.currentIndex(), 100000);
 }
 
 RAVOLT_TEST_MAIN(TestImageListBox)

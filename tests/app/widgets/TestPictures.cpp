@@ -104,18 +104,20 @@ void TestPictures::programIcon()
     for (const int size : { 16, 32, 48, 64 })
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
 
-    const QImage shipped(ProgramIconFile::resourcePath());
-    QCOMPARE(shipped.size(), QSize(64, 64));
-    // The shipped file is the drawn icon, so the two never drift apart (a
+    // The shipped files are the drawn icon, so the two never drift apart (a
     // little leeway for antialiasing).
-    const QImage a = shipped.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = Pictures::drawProgramIcon(64).convertToFormat(QImage::Format_ARGB32);
-    int differing = 0;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            differing += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 8
-                || qAbs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 8;
-    QVERIFY2(differing < 40, qPrintable(QString::number(differing)));
+    for (const int size : { 16, 32, 48, 64 }) {
+        const QImage shipped(size == 64 ? ProgramIconFile::resourcePath() : ProgramIconFile::resourcePath(size));
+        QCOMPARE(shipped.size(), QSize(size, size));
+        const QImage a = shipped.convertToFormat(QImage::Format_ARGB32);
+        const QImage b = Pictures::drawProgramIcon(size).convertToFormat(QImage::Format_ARGB32);
+        int differing = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                differing += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 8
+                    || qAbs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 8;
+        QVERIFY2(differing < size * 40 / 64 + 1, qPrintable(QStringLiteral("%1: %2").arg(size).arg(differing)));
+    }
 }
 
 RAVOLT_TEST_MAIN(TestPictures)
