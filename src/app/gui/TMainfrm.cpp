@@ -208,6 +208,8 @@ void TMainfrm::createControls()
     comboboxOther->addItems(LaunchOptions::otherOptions());
     comboboxOther->setCurrentIndex(-1);
     comboboxOther->view()->setMinimumWidth(85);
+    // "--copy-protection" just fills the 85 pixels: clipped, never elided.
+    comboboxOther->view()->setTextElideMode(Qt::ElideNone);
 
     lblloadgame = addLabel(QStringLiteral("Load Game"), 448, 152, QStringLiteral("Clear the selected saved game"));
     comboboxLoadGame = imageBox(this, { 448, 168, 66, 22 },

@@ -31,6 +31,9 @@ void ImageItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QMod
 {
     QStyledItemDelegate::initStyleOption(option, index);
     option->text = m_box->visibleText(index.row());
+    // Narrow lists (Platform, Cd Drive) lose a pixel of the last letter
+    // rather than the middle of a short name to an ellipsis.
+    option->textElideMode = Qt::ElideNone;
     const QPixmap picture = m_box->itemPicture(index.row());
     if (!picture.isNull()) {
         option->features |= QStyleOptionViewItem::HasDecoration;
