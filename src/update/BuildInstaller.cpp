@@ -1,5 +1,6 @@
 #include "update/BuildInstaller.h"
 
+#include "launch/CommandLine.h"
 #include "platform/ProgramStarter.h"
 
 #include <QFile>
@@ -19,27 +20,8 @@ QString stableBuildParameters(const QString &folder)
 
 QStringList splitParameters(const QString &text)
 {
-    QStringList words;
-    QString word;
-    bool inWord = false;
-    bool quoted = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"')) {
-            quoted = !quoted;
-            inWord = true;
-        } else if ((c == QLatin1Char(' ') || c == QLatin1Char('\t')) && !quoted) {
-            if (inWord)
-                words.append(word);
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord)
-        words.append(word);
-    return words;
+    // The same rule as the Other Options of a game's command line.
+    return CommandLine::splitWords(text);
 }
 
 Outcome install(

@@ -2,17 +2,13 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QRandomGenerator>
-#include <QThread>
-
-#include <unistd.h>
 
 namespace CronSupport
 {
 
 bool canManageAccounts()
 {
-    return geteuid() == 0;
+    return ::ThrowawayAccount::canCreate();
 }
 
 QString skipReason()
@@ -40,51 +36,23 @@ Run run(const QString &program, const QStringList &arguments, const QByteArray &
     return result;
 }
 
-ThrowawayAccount::ThrowawayAccount()
+CronAccount::~CronAccount()
 {
-    if (!canManageAccounts())
-        return;
-    const QString name = QStringLiteral("rvt%1x%2")
-                             .arg(QCoreApplication::applicationPid())
-                             .arg(QRandomGenerator::global()->bounded(1000000));
-    // Test executables run side by side and useradd refuses while another
-    // one holds the account files.
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        const Run r = run(QStringLiteral("useradd"),
-            { QStringLiteral("-M"), QStringLiteral("-N"), QStringLiteral("-s"), QStringLiteral("/usr/sbin/nologin"),
-                name });
-        if (r.exitCode == 0) {
-            m_name = name;
-            return;
-        }
-        QThread::msleep(200);
-    }
+    if (!name().isEmpty())
+        run(QStringLiteral("crontab"), { QStringLiteral("-u"), name(), QStringLiteral("-r") });
 }
 
-ThrowawayAccount::~ThrowawayAccount()
+QByteArray CronAccount::crontab() const
 {
-    if (m_name.isEmpty())
-        return;
-    run(QStringLiteral("crontab"), { QStringLiteral("-u"), m_name, QStringLiteral("-r") });
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        if (run(QStringLiteral("userdel"), { m_name }).exitCode == 0)
-            return;
-        QThread::msleep(200);
-    }
-    qWarning("throwaway account %s could not be removed", qPrintable(m_name));
-}
-
-QByteArray ThrowawayAccount::crontab() const
-{
-    const Run r = run(QStringLiteral("crontab"), { QStringLiteral("-u"), m_name, QStringLiteral("-l") });
+    const Run r = run(QStringLiteral("crontab"), { QStringLiteral("-u"), name(), QStringLiteral("-l") });
     return r.exitCode == 0 ? r.output : QByteArray();
 }
 
-void ThrowawayAccount::setCrontab(const QByteArray &text) const
+void CronAccount::setCrontab(const QByteArray &text) const
 {
-    const Run r = run(QStringLiteral("crontab"), { QStringLiteral("-u"), m_name, QStringLiteral("-") }, text);
+    const Run r = run(QStringLiteral("crontab"), { QStringLiteral("-u"), name(), QStringLiteral("-") }, text);
     if (r.exitCode != 0)
-        qFatal("crontab for %s not installed: %s", qPrintable(m_name), r.error.constData());
+        qFatal("crontab for %s not installed: %s", qPrintable(name()), r.error.constData());
 }
 
 QByteArray cronCommand(const QByteArray &line)

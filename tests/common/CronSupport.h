@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/ThrowawayAccount.h"
+
 // Real crontabs for tests: throwaway accounts whose crontabs the tests may
 // change (never root's or a real user's), and what cron itself would run.
 namespace CronSupport
@@ -15,23 +17,20 @@ namespace CronSupport
 bool canManageAccounts();
 QString skipReason();
 
-// An account made for one test run and removed, with its crontab, when
-// this goes away. name() is empty when useradd failed.
-class ThrowawayAccount
+// A throwaway account (see ThrowawayAccount) whose crontab goes with it.
+// name() is empty when the account could not be made.
+class CronAccount : public ::ThrowawayAccount
 {
 public:
-    ThrowawayAccount();
-    ~ThrowawayAccount();
-    ThrowawayAccount(const ThrowawayAccount &) = delete;
-    ThrowawayAccount &operator=(const ThrowawayAccount &) = delete;
+    CronAccount() = default;
+    ~CronAccount();
+    CronAccount(const CronAccount &) = delete;
+    CronAccount &operator=(const CronAccount &) = delete;
 
-    QString name() const { return m_name; }
+    QString name() const { return error().isEmpty() ? ::ThrowawayAccount::name() : QString(); }
     // The crontab as `crontab -u name -l` gives it (empty when none).
     QByteArray crontab() const;
     void setCrontab(const QByteArray &text) const;
-
-private:
-    QString m_name;
 };
 
 // Runs a program as root and gives its exit code, output and errors;

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-using CronSupport::ThrowawayAccount;
+using CronSupport::CronAccount;
 
 namespace
 {
@@ -38,16 +38,16 @@ private slots:
     void targetComputer();
 
 private:
-    std::unique_ptr<ThrowawayAccount> m_account;
-    std::unique_ptr<ThrowawayAccount> m_other;
+    std::unique_ptr<CronAccount> m_account;
+    std::unique_ptr<CronAccount> m_other;
 };
 
 void TestCrontabScheduler::init()
 {
     if (!CronSupport::canManageAccounts())
         QSKIP(qPrintable(CronSupport::skipReason()));
-    m_account = std::make_unique<ThrowawayAccount>();
-    m_other = std::make_unique<ThrowawayAccount>();
+    m_account = std::make_unique<CronAccount>();
+    m_other = std::make_unique<CronAccount>();
     QVERIFY2(!m_account->name().isEmpty() && !m_other->name().isEmpty(), "useradd failed");
 }
 

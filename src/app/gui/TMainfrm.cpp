@@ -124,12 +124,7 @@ TMainfrm::~TMainfrm() = default;
 
 ClickLabel *TMainfrm::addLabel(const QString &caption, int left, int top, const QString &hint)
 {
-    auto *label = new ClickLabel(caption, this);
-    label->move(left, top);
-    label->adjustSize();
-    if (!hint.isEmpty())
-        label->setToolTip(hint);
-    return label;
+    return new ClickLabel(caption, this, left, top, hint);
 }
 
 void TMainfrm::createControls()

@@ -67,12 +67,7 @@ TOptionsfrm::~TOptionsfrm() = default;
 
 ClickLabel *TOptionsfrm::addLabel(const QString &caption, int left, int top, const QString &hint)
 {
-    auto *label = new ClickLabel(caption, this);
-    label->move(left, top);
-    label->adjustSize();
-    if (!hint.isEmpty())
-        label->setToolTip(hint);
-    return label;
+    return new ClickLabel(caption, this, left, top, hint);
 }
 
 QLabel *TOptionsfrm::addHeading(QLabel *heading, int left, int top, const QString &hint)

@@ -8,6 +8,15 @@ ClickLabel::ClickLabel(const QString &caption, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+ClickLabel::ClickLabel(const QString &caption, QWidget *parent, int left, int top, const QString &hint)
+    : ClickLabel(caption, parent)
+{
+    move(left, top);
+    adjustSize();
+    if (!hint.isEmpty())
+        setToolTip(hint);
+}
+
 void ClickLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);

@@ -10,6 +10,9 @@ class ClickLabel : public QLabel
 
 public:
     explicit ClickLabel(const QString &caption = {}, QWidget *parent = nullptr);
+    // A label placed by its top-left corner, sized to its caption, with a
+    // hint when one is given.
+    ClickLabel(const QString &caption, QWidget *parent, int left, int top, const QString &hint);
 
 signals:
     void clicked();

@@ -24,7 +24,7 @@
 
 #include <memory>
 
-using CronSupport::ThrowawayAccount;
+using CronSupport::CronAccount;
 
 namespace
 {
@@ -83,7 +83,7 @@ private:
     QByteArray taskLine() const;
     QStringList boxTexts() const;
 
-    std::unique_ptr<ThrowawayAccount> m_account;
+    std::unique_ptr<CronAccount> m_account;
     std::unique_ptr<CrontabScheduler> m_scheduler;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_folder;
@@ -95,7 +95,7 @@ void TestTtasksfrm::init()
 {
     if (!CronSupport::canManageAccounts())
         QSKIP(qPrintable(CronSupport::skipReason()));
-    m_account = std::make_unique<ThrowawayAccount>();
+    m_account = std::make_unique<CronAccount>();
     QVERIFY2(!m_account->name().isEmpty(), "useradd failed");
     m_scheduler = std::make_unique<CrontabScheduler>(m_account->name());
     TaskScheduler::setInstance(m_scheduler.get());
