@@ -3,6 +3,7 @@
 #include "common/RealScummVM.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
+#include "common/WidgetSupport.h"
 #include "compression/ToolCommand.h"
 
 #include <QComboBox>
@@ -12,6 +13,8 @@
 #include <QtEndian>
 
 #include <cmath>
+
+using WidgetSupport::choose;
 
 namespace
 {
@@ -101,14 +104,6 @@ bool decodes(const QString &file, const QString &extension)
         return false;
     const QByteArray decoded = TestSupport::readFile(wav);
     return decoded.startsWith("RIFF") && decoded.mid(8, 4) == "WAVE" && decoded.size() > 44 + 1000;
-}
-
-void choose(QComboBox *box, const QString &text)
-{
-    const int index = box->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    box->setCurrentIndex(index);
-    emit box->activated(index);
 }
 
 } // namespace

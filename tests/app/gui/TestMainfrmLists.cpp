@@ -4,12 +4,15 @@
 #include "catalogue/DropDownWidth.h"
 #include "catalogue/GameItem.h"
 #include "common/TestEnvironment.h"
+#include "common/WidgetSupport.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+
+using WidgetSupport::touches;
 
 // The main window's lists open against their boxes wherever the window is,
 // however long they are, and all draw their lines at one height.
@@ -32,13 +35,6 @@ private:
 
 namespace
 {
-bool touches(const QRect &popup, const QRect &box)
-{
-    const bool sideways = popup.left() <= box.right() && popup.right() >= box.left();
-    const bool below = popup.top() >= box.bottom() && popup.top() <= box.bottom() + 1;
-    const bool above = popup.bottom() <= box.top() && popup.bottom() >= box.top() - 1;
-    return sideways && (below || above);
-}
 
 QString describe(const QRect &r)
 {

@@ -1,6 +1,7 @@
 #include "app/widgets/ImageListBox.h"
 #include "app/widgets/Pictures.h"
 #include "common/TestEnvironment.h"
+#include "common/WidgetSupport.h"
 
 #include <QAbstractItemView>
 #include <QGuiApplication>
@@ -10,6 +11,8 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTest>
+
+using WidgetSupport::touches;
 
 namespace
 {
@@ -220,19 +223,6 @@ void TestImageListBox::popupSize()
         QVERIFY(popup->height() < ImageListBox::dropDownHeight);
     box.hidePopup();
 }
-
-namespace
-{
-// Directly below or above the box (Qt lets the list share the box's last
-// line), overlapping it sideways.
-bool touches(const QRect &popup, const QRect &box)
-{
-    const bool sideways = popup.left() <= box.right() && popup.right() >= box.left();
-    const bool below = popup.top() >= box.bottom() && popup.top() <= box.bottom() + 1;
-    const bool above = popup.bottom() <= box.top() && popup.bottom() >= box.top() - 1;
-    return sideways && (below || above);
-}
-} // namespace
 
 void TestImageListBox::popupTouchesTheBox_data()
 {

@@ -2,6 +2,7 @@
 
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
+#include "common/WidgetSupport.h"
 #include "compression/ToolsPresence.h"
 #include "compression/gui/ToolsCommand.h"
 
@@ -13,6 +14,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+using WidgetSupport::choose;
+
 namespace
 {
 
@@ -22,14 +25,6 @@ QStringList items(const QComboBox *box)
     for (int i = 0; i < box->count(); ++i)
         texts.append(box->itemText(i));
     return texts;
-}
-
-void choose(QComboBox *box, const QString &text)
-{
-    const int index = box->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    box->setCurrentIndex(index);
-    emit box->activated(index);
 }
 
 } // namespace
