@@ -96,6 +96,7 @@ TMainfrm::TMainfrm(RunMode mode, QWidget *parent)
     FormCreate();
 
     centreOnScreen();
+    m_centredAt = pos();
 }
 
 void TMainfrm::centreOnScreen()
@@ -113,7 +114,9 @@ void TMainfrm::showEvent(QShowEvent *event)
         return;
     // Once the window manager reports its frame, centre that instead.
     QTimer::singleShot(100, this, [this] {
-        if (frameGeometry().size() != size() && !m_centredFrame) {
+        // Only while the window stands where it was centred: a window moved
+        // since (by the user, or by code) stays where it was put.
+        if (frameGeometry().size() != size() && !m_centredFrame && pos() == m_centredAt) {
             m_centredFrame = true;
             centreOnScreen();
         }

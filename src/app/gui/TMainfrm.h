@@ -155,6 +155,7 @@ private:
     RunMode m_mode;
     bool m_endRequested = false;
     bool m_centredFrame = false;
+    QPoint m_centredAt; // where the constructor centred the window
     QStringList m_cdDrives;
     QString m_languageType; // of the chosen game, kept while it stays chosen
     std::optional<std::pair<QFont, int>> m_gameListWidth; // drop-down width of this fill, in that font

@@ -150,7 +150,9 @@ bool startAndWait(const QString &program, const QStringList &arguments, const QS
     process.start();
     if (!process.waitForStarted(-1))
         return false;
-    while (!process.waitForFinished(10))
+    // The events handled in between may already see the end, after which
+    // waitForFinished() answers false for good: ask for the state instead.
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(10))
         QCoreApplication::processEvents();
     return true;
 }
