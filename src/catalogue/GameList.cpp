@@ -1,11 +1,13 @@
 #include "catalogue/GameList.h"
 
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/CatalogueScan.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/ListItemText.h"
 #include "catalogue/ListPictures.h"
 #include "platform/IniText.h"
+#include "platform/RegularFile.h"
 #include "platform/TIniFile.h"
 #include "platform/TMemIniFile.h"
 #include "platform/TextCodec.h"
@@ -189,6 +191,99 @@ GameList fill(int filter, const TMemIniFile &catalogue, const QString &scummvmIn
     return list;
 }
 
+// The fill with glyphs from the catalogue's text in one pass: the same
+// result as fill() over a TMemIniFile of that text, without a string for
+// every key and value of a large catalogue.
+bool passes(int filter, const CatalogueScan::Section &s, QByteArrayView section, const QSet<QByteArray> &installed)
+{
+    const auto typeIs = [&](const char *kind) {
+        return IniText::equalsNoCase(
+            s.has(CatalogueScan::GameType) ? s.value(CatalogueScan::GameType) : QByteArrayView(), QByteArrayView(kind));
+    };
+    const auto isDemo = [&] {
+        int value = 0;
+        return s.has(CatalogueScan::IsDemo) && IniText::parseInteger(s.value(CatalogueScan::IsDemo), &value)
+            && value != 0;
+    };
+    switch (filter) {
+    case AllGames:
+        return true;
+    case SCUMMGames:
+        return typeIs("SCUMM");
+    case HumongousGames:
+        return typeIs("HUMONGOUS");
+    case RevolutionGames:
+        return typeIs("REVOLUTION");
+    case OtherGames:
+        return typeIs("OTHER");
+    case Demos:
+        return isDemo();
+    case FullGames:
+        return !isDemo();
+    case InstalledGames:
+        return installed.contains(IniText::folded(TextCodec::toConfig(TextCodec::fromCatalogue(section))));
+    }
+    return false;
+}
+
+QString scannedGlyph(const CatalogueScan &scan, qsizetype first, const QString &target)
+{
+    if (target.contains(QLatin1String("<!--")))
+        first = scan.firstOf(TextCodec::toCatalogue(GameItemTarget(GameItemText(QString(), target))));
+    const CatalogueScan::Section *s = first < 0 ? nullptr : &scan.sections()[size_t(first)];
+    return s && s->has(CatalogueScan::Compatibility) ? TextCodec::fromCatalogue(s->value(CatalogueScan::Compatibility))
+                                                     : QStringLiteral("21");
+}
+
+GameList scanFill(int filter, QByteArrayView text, const QString &scummvmIniFile)
+{
+    GameList list;
+    const GameFilterInfo *info = gameFilterByCode(filter);
+    if (!info)
+        return list;
+    list.checkedMenuPosition = info->menuPosition;
+
+    const CatalogueScan scan(text);
+    const std::vector<CatalogueScan::Section> &sections = scan.sections();
+    if (!sections.empty())
+        list.caption = QString::fromLatin1(info->labelCaption);
+    QSet<QByteArray> installed;
+    if (filter == InstalledGames) {
+        const TMemIniFile scummvmIni(scummvmIniFile);
+        if (!scummvmIni.readOk()) {
+            list.error = scummvmIni.readError();
+            return list;
+        }
+        installed = installedTargets(scummvmIni);
+    }
+
+    std::vector<Candidate> games;
+    games.reserve(sections.size());
+    std::vector<bool> seen(sections.size(), false);
+    for (const CatalogueScan::Section &section : sections) {
+        // A nameless section is no game, and a repeated one is the same game.
+        if (section.name.isEmpty())
+            continue;
+        const qsizetype first = scan.firstOf(section.name);
+        const CatalogueScan::Section &read = sections[size_t(first)];
+        if (!passes(filter, read, section.name, installed) || seen[size_t(first)])
+            continue;
+        seen[size_t(first)] = true;
+        Candidate game { read.has(CatalogueScan::LongName)
+                ? TextCodec::fromCatalogue(read.value(CatalogueScan::LongName))
+                : QString(),
+            TextCodec::fromCatalogue(section.name), QString() };
+        game.glyph = scannedGlyph(scan, first, game.target);
+        games.push_back(std::move(game));
+    }
+    sortByItemText(games);
+
+    list.items.reserve(qsizetype(games.size()));
+    for (const Candidate &g : games)
+        list.items.append(itemWithGlyph(g));
+    return list;
+}
+
 } // namespace
 
 GameList LoadGameList(int filter)
@@ -233,7 +328,30 @@ GameList LoadGameListWithGlyphs(int filter)
 
 GameList LoadGameListWithGlyphs(int filter, const QString &catalogueFile, const QString &scummvmIniFile)
 {
-    return fill(filter, TMemIniFile(catalogueFile), scummvmIniFile, true);
+    if (!gameFilterByCode(filter))
+        return GameList();
+    const RegularFile::Contents file = RegularFile::read(catalogueFile);
+    switch (file.status) {
+    case RegularFile::Status::Missing:
+        break;
+    case RegularFile::Status::DanglingLink:
+    case RegularFile::Status::Unreadable: {
+        // The catalogue cannot be created through a link to nothing (see
+        // EnsureCatalogueFile), so such a link is reported as well.
+        GameList list;
+        list.checkedMenuPosition = gameFilterByCode(filter)->menuPosition;
+        list.error = RegularFile::openErrorMessage(catalogueFile, file.reason);
+        return list;
+    }
+    case RegularFile::Status::Read:
+        break;
+    }
+    return scanFill(filter, file.data, scummvmIniFile);
+}
+
+GameList LoadGameListWithGlyphsFromText(int filter, QByteArrayView catalogueText, const QString &scummvmIniFile)
+{
+    return scanFill(filter, catalogueText, scummvmIniFile);
 }
 
 GameList LoadGameListWithGlyphs(int filter, const TMemIniFile &catalogue, const QString &scummvmIniFile)
