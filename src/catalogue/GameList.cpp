@@ -109,14 +109,20 @@ void sortByItemText(std::vector<Candidate> &games)
     games = std::move(sorted);
 }
 
+// A target holding "<!--", or ending in "<!" or "<!-" (which the item's
+// "-->" completes), is not given back whole by its item; the glyph then
+// comes from the section the item names.
+bool comesBackWhole(const QString &target)
+{
+    return !target.contains(QLatin1String("<!"));
+}
+
 // A glyph as ApplyCompatibilityGlyphs finds it: by the target the item
 // text gives back.
 QString glyphOf(const TMemIniFile &catalogue, const QByteArray &section, const QString &target)
 {
-    // A target holding "<!--" is not given back whole by its item.
-    const QByteArray key = target.contains(QLatin1String("<!--"))
-        ? TextCodec::toCatalogue(GameItemTarget(GameItemText(QString(), target)))
-        : section;
+    const QByteArray key
+        = !comesBackWhole(target) ? TextCodec::toCatalogue(GameItemTarget(GameItemText(QString(), target))) : section;
     return TextCodec::fromCatalogue(catalogue.readString(key, "compatibility", "21"));
 }
 
@@ -228,7 +234,7 @@ bool passes(int filter, const CatalogueScan::Section &s, QByteArrayView section,
 
 QString scannedGlyph(const CatalogueScan &scan, qsizetype first, const QString &target)
 {
-    if (target.contains(QLatin1String("<!--")))
+    if (!comesBackWhole(target))
         first = scan.firstOf(TextCodec::toCatalogue(GameItemTarget(GameItemText(QString(), target))));
     const CatalogueScan::Section *s = first < 0 ? nullptr : &scan.sections()[size_t(first)];
     return s && s->has(CatalogueScan::Compatibility) ? TextCodec::fromCatalogue(s->value(CatalogueScan::Compatibility))

@@ -112,7 +112,8 @@ void TestGameListScan::sameAsTwoSteps_data()
                       "[k]x\r\nlongname=K\r\n");
     QTest::newRow("targets that look like item text")
         << QByteArray("[c<!--d]\r\nlongname=Odd\r\ncompatibility=7\r\n[d]\r\ncompatibility=9\r\n"
-                      "[e-->]\r\nlongname=E\r\n[f]\r\nlongname=Tag<!--inside\r\ncompatibility=5\" x\r\n");
+                      "[e-->]\r\nlongname=E\r\n[h<!]\r\ncompatibility=1\r\n[i<!-]\r\ncompatibility=2\r\n"
+                      "[]\r\ncompatibility=11\r\n[f]\r\nlongname=Tag<!--inside\r\ncompatibility=5\" x\r\n");
     QTest::newRow("installed names in other case")
         << QByteArray("[Monkey]\r\nlongname=M\r\n[sky]\r\nlongname=S\r\n[caf\xE9]\r\nlongname=C\r\n");
     QTest::newRow("built-in catalogue") << builtInCatalogue();
