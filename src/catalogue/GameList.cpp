@@ -90,18 +90,24 @@ QString caseFolded(QString text)
 // a name's longer forms ("The Dig (Demo)") come before it (a blank sorts
 // before "<"). One sort key per entry keeps thousands of games cheap;
 // folding first keeps letter case out of it in every locale.
-void sortByItemText(std::vector<Candidate> &games)
+template <typename Text> std::vector<size_t> itemTextOrder(size_t count, Text &&textOf)
 {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(games.size());
-    for (const Candidate &g : games)
-        keys.push_back(
-            collator.sortKey(caseFolded(g.longName + QLatin1String("<!--") + g.target + QLatin1String("-->"))));
-    std::vector<size_t> order(games.size());
+    keys.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        keys.push_back(collator.sortKey(caseFolded(textOf(i))));
+    std::vector<size_t> order(count);
     std::iota(order.begin(), order.end(), size_t(0));
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
+    return order;
+}
+
+void sortByItemText(std::vector<Candidate> &games)
+{
+    const std::vector<size_t> order = itemTextOrder(games.size(),
+        [&](size_t i) { return games[i].longName + QLatin1String("<!--") + games[i].target + QLatin1String("-->"); });
     std::vector<Candidate> sorted;
     sorted.reserve(games.size());
     for (size_t i : order)
@@ -263,8 +269,12 @@ GameList scanFill(int filter, QByteArrayView text, const QString &scummvmIniFile
         installed = installedTargets(scummvmIni);
     }
 
-    std::vector<Candidate> games;
-    games.reserve(sections.size());
+    // Each game is made into its item at once; the sort then reads the
+    // item's text after its glyph, so no game keeps more than its item.
+    std::vector<QString> items;
+    std::vector<qsizetype> textAt;
+    items.reserve(sections.size());
+    textAt.reserve(sections.size());
     std::vector<bool> seen(sections.size(), false);
     for (const CatalogueScan::Section &section : sections) {
         // A nameless section is no game, and a repeated one is the same game.
@@ -275,18 +285,17 @@ GameList scanFill(int filter, QByteArrayView text, const QString &scummvmIniFile
         if (!passes(filter, read, section.name, installed) || seen[size_t(first)])
             continue;
         seen[size_t(first)] = true;
-        Candidate game { read.has(CatalogueScan::LongName)
-                ? TextCodec::fromCatalogue(read.value(CatalogueScan::LongName))
-                : QString(),
+        Candidate game { TextCodec::fromCatalogue(read.value(CatalogueScan::LongName)),
             TextCodec::fromCatalogue(section.name), QString() };
         game.glyph = scannedGlyph(scan, first, game.target);
-        games.push_back(std::move(game));
+        items.push_back(itemWithGlyph(game));
+        textAt.push_back(items.back().size() - game.longName.size() - game.target.size() - 7);
     }
-    sortByItemText(games);
+    const std::vector<size_t> order = itemTextOrder(items.size(), [&](size_t i) { return items[i].sliced(textAt[i]); });
 
-    list.items.reserve(qsizetype(games.size()));
-    for (const Candidate &g : games)
-        list.items.append(itemWithGlyph(g));
+    list.items.reserve(qsizetype(items.size()));
+    for (size_t i : order)
+        list.items.append(std::move(items[i]));
     return list;
 }
 
