@@ -247,32 +247,18 @@ QString scannedGlyph(const CatalogueScan &scan, qsizetype first, const QString &
                                                      : QStringLiteral("21");
 }
 
-GameList scanFill(int filter, QByteArrayView text, const QString &scummvmIniFile)
-{
-    GameList list;
-    const GameFilterInfo *info = gameFilterByCode(filter);
-    if (!info)
-        return list;
-    list.checkedMenuPosition = info->menuPosition;
-
-    const CatalogueScan scan(text);
-    const std::vector<CatalogueScan::Section> &sections = scan.sections();
-    if (!sections.empty())
-        list.caption = QString::fromLatin1(info->labelCaption);
-    QSet<QByteArray> installed;
-    if (filter == InstalledGames) {
-        const TMemIniFile scummvmIni(scummvmIniFile);
-        if (!scummvmIni.readOk()) {
-            list.error = scummvmIni.readError();
-            return list;
-        }
-        installed = installedTargets(scummvmIni);
-    }
-
-    // Each game is made into its item at once; the sort then reads the
-    // item's text after its glyph, so no game keeps more than its item.
+// The games that pass, each made into its item at once, with where its
+// text after the glyph starts; in the catalogue's order.
+struct Collected {
     std::vector<QString> items;
     std::vector<qsizetype> textAt;
+};
+
+void collect(int filter, const CatalogueScan &scan, const QSet<QByteArray> &installed, Collected &out)
+{
+    const std::vector<CatalogueScan::Section> &sections = scan.sections();
+    std::vector<QString> &items = out.items;
+    std::vector<qsizetype> &textAt = out.textAt;
     items.reserve(sections.size());
     textAt.reserve(sections.size());
     std::vector<bool> seen(sections.size(), false);
@@ -291,8 +277,38 @@ GameList scanFill(int filter, QByteArrayView text, const QString &scummvmIniFile
         items.push_back(itemWithGlyph(game));
         textAt.push_back(items.back().size() - game.longName.size() - game.target.size() - 7);
     }
-    const std::vector<size_t> order = itemTextOrder(items.size(), [&](size_t i) { return items[i].sliced(textAt[i]); });
+}
 
+// Takes the text so that it is freed, with its scan, before the sort.
+GameList scanFill(int filter, QByteArray text, const QString &scummvmIniFile)
+{
+    GameList list;
+    const GameFilterInfo *info = gameFilterByCode(filter);
+    if (!info)
+        return list;
+    list.checkedMenuPosition = info->menuPosition;
+
+    Collected games;
+    {
+        const CatalogueScan scan(text);
+        if (!scan.sections().empty())
+            list.caption = QString::fromLatin1(info->labelCaption);
+        QSet<QByteArray> installed;
+        if (filter == InstalledGames) {
+            const TMemIniFile scummvmIni(scummvmIniFile);
+            if (!scummvmIni.readOk()) {
+                list.error = scummvmIni.readError();
+                return list;
+            }
+            installed = installedTargets(scummvmIni);
+        }
+        collect(filter, scan, installed, games);
+    }
+    text = QByteArray();
+
+    std::vector<QString> &items = games.items;
+    const std::vector<size_t> order
+        = itemTextOrder(items.size(), [&](size_t i) { return items[i].sliced(games.textAt[i]); });
     list.items.reserve(qsizetype(items.size()));
     for (size_t i : order)
         list.items.append(std::move(items[i]));
@@ -345,7 +361,7 @@ GameList LoadGameListWithGlyphs(int filter, const QString &catalogueFile, const 
 {
     if (!gameFilterByCode(filter))
         return GameList();
-    const RegularFile::Contents file = RegularFile::read(catalogueFile);
+    RegularFile::Contents file = RegularFile::read(catalogueFile);
     switch (file.status) {
     case RegularFile::Status::Missing:
         break;
@@ -361,12 +377,12 @@ GameList LoadGameListWithGlyphs(int filter, const QString &catalogueFile, const 
     case RegularFile::Status::Read:
         break;
     }
-    return scanFill(filter, file.data, scummvmIniFile);
+    return scanFill(filter, std::move(file.data), scummvmIniFile);
 }
 
 GameList LoadGameListWithGlyphsFromText(int filter, QByteArrayView catalogueText, const QString &scummvmIniFile)
 {
-    return scanFill(filter, catalogueText, scummvmIniFile);
+    return scanFill(filter, catalogueText.toByteArray(), scummvmIniFile);
 }
 
 GameList LoadGameListWithGlyphs(int filter, const TMemIniFile &catalogue, const QString &scummvmIniFile)
