@@ -1,11 +1,13 @@
 #include "catalogue/GameList.h"
 
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/CatalogueScan.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/ListItemText.h"
 #include "catalogue/ListPictures.h"
 #include "platform/IniText.h"
+#include "platform/RegularFile.h"
 #include "platform/TIniFile.h"
 #include "platform/TMemIniFile.h"
 #include "platform/TextCodec.h"
@@ -88,18 +90,24 @@ QString caseFolded(QString text)
 // a name's longer forms ("The Dig (Demo)") come before it (a blank sorts
 // before "<"). One sort key per entry keeps thousands of games cheap;
 // folding first keeps letter case out of it in every locale.
-void sortByItemText(std::vector<Candidate> &games)
+template <typename Text> std::vector<size_t> itemTextOrder(size_t count, Text &&textOf)
 {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(games.size());
-    for (const Candidate &g : games)
-        keys.push_back(
-            collator.sortKey(caseFolded(g.longName + QLatin1String("<!--") + g.target + QLatin1String("-->"))));
-    std::vector<size_t> order(games.size());
+    keys.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        keys.push_back(collator.sortKey(caseFolded(textOf(i))));
+    std::vector<size_t> order(count);
     std::iota(order.begin(), order.end(), size_t(0));
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
+    return order;
+}
+
+void sortByItemText(std::vector<Candidate> &games)
+{
+    const std::vector<size_t> order = itemTextOrder(games.size(),
+        [&](size_t i) { return games[i].longName + QLatin1String("<!--") + games[i].target + QLatin1String("-->"); });
     std::vector<Candidate> sorted;
     sorted.reserve(games.size());
     for (size_t i : order)
@@ -107,14 +115,20 @@ void sortByItemText(std::vector<Candidate> &games)
     games = std::move(sorted);
 }
 
+// A target holding "<!--", or ending in "<!" or "<!-" (which the item's
+// "-->" completes), is not given back whole by its item; the glyph then
+// comes from the section the item names.
+bool comesBackWhole(const QString &target)
+{
+    return !target.contains(QLatin1String("<!"));
+}
+
 // A glyph as ApplyCompatibilityGlyphs finds it: by the target the item
 // text gives back.
 QString glyphOf(const TMemIniFile &catalogue, const QByteArray &section, const QString &target)
 {
-    // A target holding "<!--" is not given back whole by its item.
-    const QByteArray key = target.contains(QLatin1String("<!--"))
-        ? TextCodec::toCatalogue(GameItemTarget(GameItemText(QString(), target)))
-        : section;
+    const QByteArray key
+        = !comesBackWhole(target) ? TextCodec::toCatalogue(GameItemTarget(GameItemText(QString(), target))) : section;
     return TextCodec::fromCatalogue(catalogue.readString(key, "compatibility", "21"));
 }
 
@@ -189,6 +203,118 @@ GameList fill(int filter, const TMemIniFile &catalogue, const QString &scummvmIn
     return list;
 }
 
+// The fill with glyphs from the catalogue's text in one pass: the same
+// result as fill() over a TMemIniFile of that text, without a string for
+// every key and value of a large catalogue.
+bool passes(int filter, const CatalogueScan::Section &s, QByteArrayView section, const QSet<QByteArray> &installed)
+{
+    const auto typeIs = [&](const char *kind) {
+        return IniText::equalsNoCase(
+            s.has(CatalogueScan::GameType) ? s.value(CatalogueScan::GameType) : QByteArrayView(), QByteArrayView(kind));
+    };
+    const auto isDemo = [&] {
+        int value = 0;
+        return s.has(CatalogueScan::IsDemo) && IniText::parseInteger(s.value(CatalogueScan::IsDemo), &value)
+            && value != 0;
+    };
+    switch (filter) {
+    case AllGames:
+        return true;
+    case SCUMMGames:
+        return typeIs("SCUMM");
+    case HumongousGames:
+        return typeIs("HUMONGOUS");
+    case RevolutionGames:
+        return typeIs("REVOLUTION");
+    case OtherGames:
+        return typeIs("OTHER");
+    case Demos:
+        return isDemo();
+    case FullGames:
+        return !isDemo();
+    case InstalledGames:
+        return installed.contains(IniText::folded(TextCodec::toConfig(TextCodec::fromCatalogue(section))));
+    }
+    return false;
+}
+
+QString scannedGlyph(const CatalogueScan &scan, qsizetype first, const QString &target)
+{
+    if (!comesBackWhole(target))
+        first = scan.firstOf(TextCodec::toCatalogue(GameItemTarget(GameItemText(QString(), target))));
+    const CatalogueScan::Section *s = first < 0 ? nullptr : &scan.sections()[size_t(first)];
+    return s && s->has(CatalogueScan::Compatibility) ? TextCodec::fromCatalogue(s->value(CatalogueScan::Compatibility))
+                                                     : QStringLiteral("21");
+}
+
+// The games that pass, each made into its item at once, with where its
+// text after the glyph starts; in the catalogue's order.
+struct Collected {
+    std::vector<QString> items;
+    std::vector<qsizetype> textAt;
+};
+
+void collect(int filter, const CatalogueScan &scan, const QSet<QByteArray> &installed, Collected &out)
+{
+    const std::vector<CatalogueScan::Section> &sections = scan.sections();
+    std::vector<QString> &items = out.items;
+    std::vector<qsizetype> &textAt = out.textAt;
+    items.reserve(sections.size());
+    textAt.reserve(sections.size());
+    std::vector<bool> seen(sections.size(), false);
+    for (const CatalogueScan::Section &section : sections) {
+        // A nameless section is no game, and a repeated one is the same game.
+        if (section.name.isEmpty())
+            continue;
+        const qsizetype first = scan.firstOf(section.name);
+        const CatalogueScan::Section &read = sections[size_t(first)];
+        if (!passes(filter, read, section.name, installed) || seen[size_t(first)])
+            continue;
+        seen[size_t(first)] = true;
+        Candidate game { TextCodec::fromCatalogue(read.value(CatalogueScan::LongName)),
+            TextCodec::fromCatalogue(section.name), QString() };
+        game.glyph = scannedGlyph(scan, first, game.target);
+        items.push_back(itemWithGlyph(game));
+        textAt.push_back(items.back().size() - game.longName.size() - game.target.size() - 7);
+    }
+}
+
+// Takes the text so that it is freed, with its scan, before the sort.
+GameList scanFill(int filter, QByteArray text, const QString &scummvmIniFile)
+{
+    GameList list;
+    const GameFilterInfo *info = gameFilterByCode(filter);
+    if (!info)
+        return list;
+    list.checkedMenuPosition = info->menuPosition;
+
+    Collected games;
+    {
+        const CatalogueScan scan(text);
+        if (!scan.sections().empty())
+            list.caption = QString::fromLatin1(info->labelCaption);
+        QSet<QByteArray> installed;
+        if (filter == InstalledGames) {
+            const TMemIniFile scummvmIni(scummvmIniFile);
+            if (!scummvmIni.readOk()) {
+                list.error = scummvmIni.readError();
+                return list;
+            }
+            installed = installedTargets(scummvmIni);
+        }
+        collect(filter, scan, installed, games);
+    }
+    text = QByteArray();
+
+    std::vector<QString> &items = games.items;
+    const std::vector<size_t> order
+        = itemTextOrder(items.size(), [&](size_t i) { return items[i].sliced(games.textAt[i]); });
+    list.items.reserve(qsizetype(items.size()));
+    for (size_t i : order)
+        list.items.append(std::move(items[i]));
+    return list;
+}
+
 } // namespace
 
 GameList LoadGameList(int filter)
@@ -233,7 +359,30 @@ GameList LoadGameListWithGlyphs(int filter)
 
 GameList LoadGameListWithGlyphs(int filter, const QString &catalogueFile, const QString &scummvmIniFile)
 {
-    return fill(filter, TMemIniFile(catalogueFile), scummvmIniFile, true);
+    if (!gameFilterByCode(filter))
+        return GameList();
+    RegularFile::Contents file = RegularFile::read(catalogueFile);
+    switch (file.status) {
+    case RegularFile::Status::Missing:
+        break;
+    case RegularFile::Status::DanglingLink:
+    case RegularFile::Status::Unreadable: {
+        // The catalogue cannot be created through a link to nothing (see
+        // EnsureCatalogueFile), so such a link is reported as well.
+        GameList list;
+        list.checkedMenuPosition = gameFilterByCode(filter)->menuPosition;
+        list.error = RegularFile::openErrorMessage(catalogueFile, file.reason);
+        return list;
+    }
+    case RegularFile::Status::Read:
+        break;
+    }
+    return scanFill(filter, std::move(file.data), scummvmIniFile);
+}
+
+GameList LoadGameListWithGlyphsFromText(int filter, QByteArrayView catalogueText, const QString &scummvmIniFile)
+{
+    return scanFill(filter, catalogueText.toByteArray(), scummvmIniFile);
 }
 
 GameList LoadGameListWithGlyphs(int filter, const TMemIniFile &catalogue, const QString &scummvmIniFile)

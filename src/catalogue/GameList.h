@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,9 @@ void ApplyCompatibilityGlyphs(QStringList &items, const TMemIniFile &catalogue);
 GameList LoadGameListWithGlyphs(int filter);
 GameList LoadGameListWithGlyphs(int filter, const QString &catalogueFile, const QString &scummvmIniFile);
 GameList LoadGameListWithGlyphs(int filter, const TMemIniFile &catalogue, const QString &scummvmIniFile);
+// The same from the catalogue's text, in one pass that keeps no copy of
+// its keys and values.
+GameList LoadGameListWithGlyphsFromText(int filter, QByteArrayView catalogueText, const QString &scummvmIniFile);
 
 // Writes each item's glyph number as its game's compatibility in one pass
 // that leaves every other line of the file as it was. Throws EIniFileError

@@ -357,7 +357,8 @@ void TestGameList::oneReadFillsAsTheTwoSteps_data()
                       "[c<!--d]\r\nlongname=Odd target\r\ncompatibility=7\r\n"
                       "[d]\r\ncompatibility=9\r\n"
                       "[A]\r\nlongname=Repeated\r\ncompatibility=1\r\n"
-                      "[e-->]\r\nlongname=Ends like a comment\r\ncompatibility=idx:3\r\n")
+                      "[e-->]\r\nlongname=Ends like a comment\r\ncompatibility=idx:3\r\n"
+                      "[f<!]\r\ncompatibility=4\r\n[g<!-]\r\ncompatibility=6\r\n[]\r\ncompatibility=8\r\n")
         << int(AllGames);
 }
 
