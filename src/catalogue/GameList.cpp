@@ -33,10 +33,12 @@ struct Candidate {
     QString glyph; // the rating as read, when the fill sets glyphs
 };
 
-bool passes(int filter, const TMemIniFile &catalogue, const QByteArray &section, const QSet<QByteArray> &installed)
+// Whether a game of that type and demo flag passes the filter; both fills
+// read the two values in their own way and share the rule.
+bool passesFilter(
+    int filter, QByteArrayView gameType, bool isDemo, QByteArrayView section, const QSet<QByteArray> &installed)
 {
-    const auto typeIs
-        = [&](const char *kind) { return catalogue.readString(section, "gametype", QByteArray()).toUpper() == kind; };
+    const auto typeIs = [&](const char *kind) { return IniText::equalsNoCase(gameType, QByteArrayView(kind)); };
     switch (filter) {
     case AllGames:
         return true;
@@ -49,15 +51,21 @@ bool passes(int filter, const TMemIniFile &catalogue, const QByteArray &section,
     case OtherGames:
         return typeIs("OTHER");
     case Demos:
-        return catalogue.readBool(section, "IsDemo", false);
+        return isDemo;
     case FullGames:
-        return !catalogue.readBool(section, "IsDemo", false);
+        return !isDemo;
     case InstalledGames:
         // Compared as ScummVM's file spells the target, so a listed game is
         // one whose settings the launcher then finds there.
         return installed.contains(IniText::folded(TextCodec::toConfig(TextCodec::fromCatalogue(section))));
     }
     return false;
+}
+
+bool passes(int filter, const TMemIniFile &catalogue, const QByteArray &section, const QSet<QByteArray> &installed)
+{
+    return passesFilter(filter, catalogue.readString(section, "gametype", QByteArray()),
+        catalogue.readBool(section, "IsDemo", false), section, installed);
 }
 
 QSet<QByteArray> installedTargets(const TMemIniFile &scummvmIni)
@@ -68,6 +76,21 @@ QSet<QByteArray> installedTargets(const TMemIniFile &scummvmIni)
     for (const QByteArray &name : names)
         set.insert(IniText::folded(name));
     return set;
+}
+
+// The targets of ScummVM's file, read only for Installed Games; false, with
+// the file's error, when it cannot be read.
+bool readInstalled(int filter, const QString &scummvmIniFile, QSet<QByteArray> *installed, QString *error)
+{
+    if (filter != InstalledGames)
+        return true;
+    const TMemIniFile scummvmIni(scummvmIniFile);
+    if (!scummvmIni.readOk()) {
+        *error = scummvmIni.readError();
+        return false;
+    }
+    *installed = installedTargets(scummvmIni);
+    return true;
 }
 
 // Case folding, with a quick path for plain ASCII (most names), where it
@@ -168,14 +191,8 @@ GameList fill(int filter, const TMemIniFile &catalogue, const QString &scummvmIn
     if (!sections.isEmpty())
         list.caption = QString::fromLatin1(info->labelCaption);
     QSet<QByteArray> installed;
-    if (filter == InstalledGames) {
-        const TMemIniFile scummvmIni(scummvmIniFile);
-        if (!scummvmIni.readOk()) {
-            list.error = scummvmIni.readError();
-            return list;
-        }
-        installed = installedTargets(scummvmIni);
-    }
+    if (!readInstalled(filter, scummvmIniFile, &installed, &list.error))
+        return list;
 
     std::vector<Candidate> games;
     games.reserve(sections.size());
@@ -208,34 +225,11 @@ GameList fill(int filter, const TMemIniFile &catalogue, const QString &scummvmIn
 // every key and value of a large catalogue.
 bool passes(int filter, const CatalogueScan::Section &s, QByteArrayView section, const QSet<QByteArray> &installed)
 {
-    const auto typeIs = [&](const char *kind) {
-        return IniText::equalsNoCase(
-            s.has(CatalogueScan::GameType) ? s.value(CatalogueScan::GameType) : QByteArrayView(), QByteArrayView(kind));
-    };
-    const auto isDemo = [&] {
-        int value = 0;
-        return s.has(CatalogueScan::IsDemo) && IniText::parseInteger(s.value(CatalogueScan::IsDemo), &value)
-            && value != 0;
-    };
-    switch (filter) {
-    case AllGames:
-        return true;
-    case SCUMMGames:
-        return typeIs("SCUMM");
-    case HumongousGames:
-        return typeIs("HUMONGOUS");
-    case RevolutionGames:
-        return typeIs("REVOLUTION");
-    case OtherGames:
-        return typeIs("OTHER");
-    case Demos:
-        return isDemo();
-    case FullGames:
-        return !isDemo();
-    case InstalledGames:
-        return installed.contains(IniText::folded(TextCodec::toConfig(TextCodec::fromCatalogue(section))));
-    }
-    return false;
+    int demo = 0;
+    const bool isDemo
+        = s.has(CatalogueScan::IsDemo) && IniText::parseInteger(s.value(CatalogueScan::IsDemo), &demo) && demo != 0;
+    return passesFilter(filter, s.has(CatalogueScan::GameType) ? s.value(CatalogueScan::GameType) : QByteArrayView(),
+        isDemo, section, installed);
 }
 
 QString scannedGlyph(const CatalogueScan &scan, qsizetype first, const QString &target)
@@ -294,14 +288,8 @@ GameList scanFill(int filter, QByteArray text, const QString &scummvmIniFile)
         if (!scan.sections().empty())
             list.caption = QString::fromLatin1(info->labelCaption);
         QSet<QByteArray> installed;
-        if (filter == InstalledGames) {
-            const TMemIniFile scummvmIni(scummvmIniFile);
-            if (!scummvmIni.readOk()) {
-                list.error = scummvmIni.readError();
-                return list;
-            }
-            installed = installedTargets(scummvmIni);
-        }
+        if (!readInstalled(filter, scummvmIniFile, &installed, &list.error))
+            return list;
         collect(filter, scan, installed, games);
     }
     text = QByteArray();
