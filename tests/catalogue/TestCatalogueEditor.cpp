@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueEditor.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameItem.h"
+#include "common/FileSizeLimit.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/TMemIniFile.h"
@@ -8,10 +9,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using TestSupport::readFile;
 using TestSupport::writeFile;
@@ -450,16 +447,10 @@ void TestCatalogueEditor::failedSaveKeepsFile()
     e.choose("alpha");
     e.editor.editLongnameChange(QString(4000, 'x'));
     QFile::setPermissions(e.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    rlimit old;
-    getrlimit(RLIMIT_FSIZE, &old);
-    if (geteuid() == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old;
-        small.rlim_cur = 1024;
-        setrlimit(RLIMIT_FSIZE, &small);
+    {
+        const FileSizeLimit limit(1024);
+        e.editor.btnSaveClick();
     }
-    e.editor.btnSaveClick();
-    setrlimit(RLIMIT_FSIZE, &old);
     QFile::setPermissions(e.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(e.errors, QStringList { QStringLiteral("Unable to write to %1").arg(e.file()) });
     QCOMPARE(e.text(), Fixture);

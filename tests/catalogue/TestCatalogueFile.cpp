@@ -1,4 +1,5 @@
 #include "catalogue/CatalogueFile.h"
+#include "common/FileSizeLimit.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/Paths.h"
@@ -9,10 +10,6 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <signal.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using Catalogue::EnsureResult;
 using TestSupport::readFile;
@@ -261,16 +258,10 @@ void TestCatalogueFile::unwritablePlaceFails()
     QVERIFY(QDir(dir.path()).mkdir("ro"));
     Paths::setLauncherFolder(dir.filePath("ro"));
     QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::ExeOwner);
-    rlimit old;
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    if (geteuid() == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        small.rlim_cur = 1024;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    const EnsureResult result = Catalogue::EnsureCatalogueFile();
-    setrlimit(RLIMIT_FSIZE, &old);
+    const EnsureResult result = [] {
+        const FileSizeLimit limit(1024);
+        return Catalogue::EnsureCatalogueFile();
+    }();
     QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(result, EnsureResult::Failed);
     QCOMPARE(QDir(dir.filePath("ro")).entryList(QDir::Files | QDir::Hidden), QStringList());

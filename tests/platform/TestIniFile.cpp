@@ -1,3 +1,4 @@
+#include "common/FileSizeLimit.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
@@ -7,9 +8,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <signal.h>
-#include <sys/resource.h>
 
 using TestSupport::readFile;
 using TestSupport::writeFile;
@@ -232,19 +230,13 @@ void TestIniFile::fullDiskLeavesOldFileWhole()
     const QByteArray original = "[scummvm]\r\nsavepath=/old/\r\n";
     writeFile(path, original);
 
-    rlimit old;
-    getrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
     bool threw = false;
     try {
+        const FileSizeLimit limit(64);
         TIniFile(path).writeString("scummvm", "savepath", QByteArray(200, 'x'));
     } catch (const EIniFileError &) {
         threw = true;
     }
-    setrlimit(RLIMIT_FSIZE, &old);
     QVERIFY(threw);
     QCOMPARE(readFile(path), original);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "ScummVM.ini" });

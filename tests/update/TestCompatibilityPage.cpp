@@ -1,4 +1,5 @@
 #include "catalogue/GameItem.h"
+#include "common/FileSizeLimit.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "platform/AppError.h"
@@ -9,10 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 using TestSupport::readFile;
 using TestSupport::writeFile;
@@ -215,20 +212,14 @@ void TestCompatibilityPage::failedWrite()
     // A file-size limit below the catalogue's size stands in for a file
     // that cannot be written, and holds for root too.
     writeFile(pageFile(), lines({ name("monkey"), rating("85") }));
-    rlimit old;
-    getrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 32;
-    setrlimit(RLIMIT_FSIZE, &small);
     bool threw = false;
     CompatibilityPage::Update update;
     try {
+        const FileSizeLimit limit(32);
         CompatibilityPage::ReadCompatibilityPage(update, pageFile(), catalogueFile());
     } catch (const EIniFileError &) {
         threw = true;
     }
-    setrlimit(RLIMIT_FSIZE, &old);
     QVERIFY(threw);
     QCOMPARE(readFile(catalogueFile()), Fixture);
     QVERIFY(!QFile::exists(pageFile()));
