@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <cstring>
 
 using TestSupport::readFile;
@@ -42,11 +43,15 @@ EditorFields fieldsNamed(const QString &name)
     return f;
 }
 
-// The child: saves the game under two names in turn until it is killed.
+// The child: saves the game under two names in turn until it is killed,
+// telling the parent after each whole save.
 int saveForever(const QString &catalogueFile)
 {
-    for (int i = 0;; ++i)
+    for (int i = 0;; ++i) {
         SaveEditorFields(catalogueFile, fieldsNamed(i % 2 ? QStringLiteral("Second") : QStringLiteral("First")));
+        std::fputs("saved\n", stdout);
+        std::fflush(stdout);
+    }
 }
 
 } // namespace
@@ -80,13 +85,17 @@ void TestEditorKill::killedSaveLeavesOldOrNew()
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), { "--save-forever", path });
         QVERIFY2(child.waitForStarted(10000), qPrintable(child.errorString()));
-        QTest::qSleep(int(random.bounded(5, 120)));
+        // Wait for one whole save, however slow a loaded machine makes the
+        // child, so the kill lands while a later save is under way.
+        QVERIFY2(child.waitForReadyRead(60000), "the child never finished a save");
+        QTest::qSleep(int(random.bounded(0, 60)));
         child.kill();
         QVERIFY(child.waitForFinished(10000));
 
         const QByteArray now = readFile(path);
         const int state = now == original ? 0 : now == first ? 1 : now == second ? 2 : -1;
-        QVERIFY2(state >= 0, qPrintable(QStringLiteral("trial %1 left %2 bytes").arg(trial).arg(now.size())));
+        // A save was reported whole, so the old file cannot come back either.
+        QVERIFY2(state > 0, qPrintable(QStringLiteral("trial %1 left %2 bytes").arg(trial).arg(now.size())));
         ++seen[state];
         // A killed writer may leave its unfinished copy beside the file;
         // it never takes the catalogue's name.
@@ -95,8 +104,7 @@ void TestEditorKill::killedSaveLeavesOldOrNew()
                 QFile::remove(dir.filePath(name));
         }
     }
-    qInfo("old %d, first %d, second %d", seen[0], seen[1], seen[2]);
-    QVERIFY(seen[1] + seen[2] > 0);
+    qInfo("first %d, second %d", seen[1], seen[2]);
 }
 
 int main(int argc, char *argv[])

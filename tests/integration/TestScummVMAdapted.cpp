@@ -32,14 +32,20 @@ struct ScummVMWindow {
     QSize size;
 };
 
-std::optional<ScummVMWindow> findWindow(const QString &display)
+// The top windows on a display, as xwininfo lists them.
+QString topWindows(const QString &display)
 {
     QProcess p;
     p.start("xwininfo", { "-display", display, "-root", "-children" });
     if (!p.waitForFinished(5000))
-        return std::nullopt;
+        return QString();
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+std::optional<ScummVMWindow> findWindow(const QString &display)
+{
     static const QRegularExpression line("(0x[0-9a-f]+) \"Beneath a Steel Sky\".*?\\s(\\d+)x(\\d+)\\+");
-    const QRegularExpressionMatch m = line.match(QString::fromLocal8Bit(p.readAllStandardOutput()));
+    const QRegularExpressionMatch m = line.match(topWindows(display));
     if (!m.hasMatch())
         return std::nullopt;
     return ScummVMWindow { m.captured(1).toUInt(nullptr, 16), QSize(m.captured(2).toInt(), m.captured(3).toInt()) };
@@ -215,8 +221,9 @@ void TestScummVMAdapted::runAndClose(MainfrmFixture &f, TMainfrm *w, QSize *size
     QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
 
     std::optional<ScummVMWindow> shown;
-    QVERIFY2(QTest::qWaitFor([&] { return (shown = findWindow(m_display)).has_value(); }, 20000),
-        qPrintable(f.boxTexts().join('\n')));
+    // A loaded machine may take long to bring the game up.
+    QVERIFY2(QTest::qWaitFor([&] { return (shown = findWindow(m_display)).has_value(); }, 60000),
+        qPrintable(f.boxTexts().join('\n') + '\n' + topWindows(m_display)));
     const qint64 pid = windowProcess(m_display, shown->id);
     auto stop = qScopeGuard([pid] {
         if (alive(pid))

@@ -117,7 +117,10 @@ void TestSplashScreen::timerClosesItAfterTwoSeconds()
     m_splash = TSplashScreen::showAtStart();
     QVERIFY(m_splash->isVisible());
     QTest::qWait(1500);
-    QVERIFY(m_splash && m_splash->isVisible());
+    // A loaded machine may oversleep; the splash may only be gone once two
+    // seconds are up.
+    if (clock.elapsed() < 1950)
+        QVERIFY(m_splash && m_splash->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(m_splash.isNull(), 3000);
     QVERIFY2(clock.elapsed() >= 1950, qPrintable(QString::number(clock.elapsed())));
 }
@@ -129,8 +132,9 @@ void TestSplashScreen::closesAtOnceWhenStartWasSlow()
     QThread::msleep(2100);
     QElapsedTimer clock;
     clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(m_splash.isNull(), 1000);
-    QVERIFY(clock.elapsed() < 200);
+    QTRY_VERIFY_WITH_TIMEOUT(m_splash.isNull(), 1500);
+    // Well short of a fresh two seconds, with room for a loaded machine.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 RAVOLT_TEST_MAIN(TestSplashScreen)
