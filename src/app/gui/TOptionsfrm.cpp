@@ -180,7 +180,7 @@ void TOptionsfrm::createControls()
     name(lblDefault, "lblDefault");
 
     comboboxgraphics = new ImageListBox(this);
-    comboboxgraphics->setImageSet(Pictures::secondImages());
+    comboboxgraphics->setImageSet(&Pictures::secondImageInSet, Pictures::secondImageSize);
     comboboxgraphics->setGeometry(8, 344, 145, 22);
     comboboxgraphics->setToolTip(QStringLiteral("Select a Graphics Filter"));
     comboboxgraphics->setItems(LaunchOptions::itemTexts(LaunchOptions::graphicsFilters()));

@@ -56,7 +56,6 @@ TReadMeFrm::TReadMeFrm(QWidget *parent)
 
     RichEdit1 = new QPlainTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setFont(readmeFont());
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setUndoRedoEnabled(false);
 
@@ -67,6 +66,12 @@ TReadMeFrm::TReadMeFrm(QWidget *parent)
 
 void TReadMeFrm::showText(const QString &text, QWidget *centreOn)
 {
+    // Chosen at the first showing: finding which font a name gives loads
+    // fonts, which would cost the start more than the window itself.
+    if (!m_fontChosen) {
+        RichEdit1->setFont(readmeFont());
+        m_fontChosen = true;
+    }
     RichEdit1->setPlainText(text);
     m_centreOn = centreOn;
     exec();

@@ -33,4 +33,5 @@ private:
     void FormClose();
 
     QPointer<QWidget> m_centreOn;
+    bool m_fontChosen = false;
 };

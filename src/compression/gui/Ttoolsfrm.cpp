@@ -69,8 +69,11 @@ Ttoolsfrm::Ttoolsfrm(const QFont &mainFont, const QString &versionText, QWidget 
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientSize);
     setWindowIcon(QIcon(Pictures::secondImage(Pictures::AdditionalTools)));
+    // In the main window's family from the start (FormCreate sets it
+    // again): the labels are sized once, in the font they show.
     QFont designed = font();
     designed.setPixelSize(11);
+    designed.setFamily(mainFont.family());
     setFont(designed);
 
     createControls();

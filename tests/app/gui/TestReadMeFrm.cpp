@@ -117,11 +117,16 @@ void TestReadMeFrm::designedWindow()
     QCOMPARE(frm.windowTitle(), QString("ReadMe"));
     QCOMPARE(frm.size(), QSize(674, 344));
     QVERIFY(frm.minimumSize() != frm.maximumSize());
-    QCOMPARE(frm.RichEdit1->font().pixelSize(), 11);
     QVERIFY2(!QFontInfo(QFont("Lucida Console")).fixedPitch(), "the test's font setup is not in force");
     QVERIFY2(!QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).fixedPitch(),
         "the test's font setup is not in force");
-    QVERIFY(QFontInfo(frm.RichEdit1->font()).fixedPitch());
+    // The text is shown in a fixed-pitch font of the designed size.
+    QFont shownFont;
+    ShowWatcher watcher(frm, [&](TReadMeFrm &shown) { shownFont = shown.RichEdit1->font(); });
+    frm.showText("a  b\nab  c\n", nullptr);
+    QCOMPARE(watcher.showings, 1);
+    QCOMPARE(shownFont.pixelSize(), 11);
+    QVERIFY(QFontInfo(shownFont).fixedPitch());
     QCOMPARE(frm.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(!frm.RichEdit1->isReadOnly());
 }
