@@ -13,14 +13,72 @@
 #include "catalogue/gui/TEditfrm.h"
 #include "compression/gui/Ttoolsfrm.h"
 #include "platform/SystemInfo.h"
+#include "settings/Preferences.h"
 #include "update/gui/Ttasksfrm.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 namespace Startup
 {
+
+namespace
+{
+
+// Ends the loop once the window it watches is exposed; the window paints
+// as the exposure is delivered.
+class ExposeWatcher : public QObject
+{
+public:
+    explicit ExposeWatcher(QEventLoop &loop)
+        : m_loop(loop)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            m_loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop &m_loop;
+};
+
+// Shows the main window and lets it paint before anything else is built;
+// input waits in the queue meanwhile, so nothing can reach the windows
+// still to come.
+void showPainted(QWidget &window)
+{
+    // The options window applies the interface font to all windows later:
+    // taken now, the window is painted once, in the font it keeps.
+    const QString family = Preferences::text(Preferences::font);
+    if (window.font().family() != family) {
+        QFont f = window.font();
+        f.setFamily(family);
+        window.setFont(f);
+    }
+
+    QEventLoop loop;
+    ExposeWatcher watcher(loop);
+    window.show();
+    QWindow *handle = window.windowHandle();
+    if (!handle || handle->isExposed())
+        return;
+    handle->installEventFilter(&watcher);
+    // A window manager that never exposes the window must not hold the start.
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    handle->removeEventFilter(&watcher);
+}
+
+} // namespace
 
 Windows::Windows() = default;
 Windows::~Windows() = default;
@@ -35,6 +93,7 @@ Windows createWindows(RunMode mode)
 
     if (mode == RunMode::Unattended)
         return w; // only the hidden main window
+    showPainted(*w.main);
 
     w.readme = std::make_unique<TReadMeFrm>();
     w.creationOrder.append(w.readme->objectName());
@@ -64,8 +123,6 @@ Windows createWindows(RunMode mode)
     w.options = std::make_unique<TOptionsfrm>(*w.main, targets);
     w.creationOrder.append(w.options->objectName());
     w.main->setOptionsWindow(w.options.get());
-
-    w.main->show();
     return w;
 }
 

@@ -215,12 +215,10 @@ QIcon programIcon()
     // pre-rendered files.
     static const QIcon drawn = [] {
         QIcon icon;
-        for (const int size : { 16, 32, 48 }) {
-            const QPixmap shipped(ProgramIconFile::resourcePath(size));
-            icon.addPixmap(shipped.isNull() ? QPixmap::fromImage(drawProgramIcon(size)) : shipped);
+        for (const int size : { 16, 32, 48, 64 }) {
+            const QImage shipped = ProgramIconFile::pixels(size);
+            icon.addPixmap(QPixmap::fromImage(shipped.isNull() ? drawProgramIcon(size) : shipped));
         }
-        const QPixmap shipped(ProgramIconFile::resourcePath());
-        icon.addPixmap(shipped.isNull() ? QPixmap::fromImage(drawProgramIcon(64)) : shipped);
         return icon;
     }();
     return drawn;

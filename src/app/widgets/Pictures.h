@@ -40,7 +40,7 @@ QPixmap secondImageInSet(int index);
 // The program's icon at 16, 32, 48 and 64 pixels.
 QIcon programIcon();
 // Draws the icon at `size` pixels; the shipped ravolt.png is this at 64,
-// ravolt16.png, ravolt32.png and ravolt48.png at their sizes.
+// the raw ravolt16/32/48/64.rgba at their sizes.
 QImage drawProgramIcon(int size);
 
 } // namespace Pictures

@@ -1,6 +1,8 @@
 #include "app/widgets/ProgramIconFile.h"
 
-#include <QtGlobal>
+#include <QResource>
+
+#include <cstring>
 
 static void initArtworkResource()
 {
@@ -17,10 +19,16 @@ QString resourcePath()
     return QStringLiteral(":/app/ravolt.png");
 }
 
-QString resourcePath(int size)
+QImage pixels(int size)
 {
     resourcePath();
-    return QStringLiteral(":/app/ravolt%1.png").arg(size);
+    const QByteArray rows = QResource(QStringLiteral(":/app/ravolt%1.rgba").arg(size)).uncompressedData();
+    if (size <= 0 || rows.size() != qsizetype(size) * size * 4)
+        return QImage();
+    QImage image(size, size, QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < size; ++y)
+        std::memcpy(image.scanLine(y), rows.constData() + qsizetype(y) * size * 4, size_t(size) * 4);
+    return image;
 }
 
 } // namespace ProgramIconFile

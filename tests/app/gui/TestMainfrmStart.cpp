@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -23,6 +24,7 @@ class TestMainfrmStart : public QObject
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void interactiveWindows();
+    void mainWindowPaintedFirst();
     void rememberedToggles_data();
     void rememberedToggles();
     void glyphFile_data();
@@ -43,6 +45,52 @@ void TestMainfrmStart::interactiveWindows()
     QCOMPARE(w.main->trayIcon()->menu(), control<QMenu>(w.main, "PopupMenu1"));
     QCOMPARE(w.main->trayIcon()->hint(), QString("ScummVM Ravolt 1.4.0"));
     QVERIFY(f.boxes.isEmpty());
+}
+
+// Records, at the main window's first paint, its font and which windows
+// exist by then.
+class FirstPaintWatcher : public QObject
+{
+public:
+    bool painted = false;
+    QString family;
+    QStringList windows;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!painted && event->type() == QEvent::Paint && watched->objectName() == QLatin1String("Mainfrm")) {
+            painted = true;
+            family = static_cast<QWidget *>(watched)->font().family();
+            for (const QWidget *top : QApplication::topLevelWidgets())
+                if (!top->objectName().isEmpty())
+                    windows << top->objectName();
+        }
+        return false;
+    }
+};
+
+// The main window is on screen, whole and in the chosen interface font,
+// before the hidden windows are built behind it.
+void TestMainfrmStart::mainWindowPaintedFirst()
+{
+    MainfrmFixture f;
+    const QStringList families = QFontDatabase::families();
+    const auto other = std::find_if(families.begin(), families.end(),
+        [](const QString &family) { return family.compare("Tahoma", Qt::CaseInsensitive) != 0; });
+    QVERIFY(other != families.end());
+    Preferences::write(Preferences::font, *other);
+
+    FirstPaintWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    Startup::Windows w = Startup::createWindows(RunMode::Interactive);
+    qApp->removeEventFilter(&watcher);
+    QVERIFY(watcher.painted);
+    QCOMPARE(watcher.family, *other);
+    QVERIFY(watcher.windows.contains("Mainfrm"));
+    for (const QString &later : w.creationOrder.mid(1))
+        QVERIFY2(!watcher.windows.contains(later), qPrintable(later));
+    QCOMPARE(w.main->font().family(), *other);
 }
 
 void TestMainfrmStart::rememberedToggles_data()

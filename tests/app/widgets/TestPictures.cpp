@@ -106,8 +106,11 @@ void TestPictures::programIcon()
 
     // The shipped files are the drawn icon, so the two never drift apart (a
     // little leeway for antialiasing).
-    for (const int size : { 16, 32, 48, 64 }) {
-        const QImage shipped(size == 64 ? ProgramIconFile::resourcePath() : ProgramIconFile::resourcePath(size));
+    QList<std::pair<int, QImage>> shippedImages;
+    for (const int size : { 16, 32, 48, 64 })
+        shippedImages.append({ size, ProgramIconFile::pixels(size) });
+    shippedImages.append({ 64, QImage(ProgramIconFile::resourcePath()) });
+    for (const auto &[size, shipped] : shippedImages) {
         QCOMPARE(shipped.size(), QSize(size, size));
         const QImage a = shipped.convertToFormat(QImage::Format_ARGB32);
         const QImage b = Pictures::drawProgramIcon(size).convertToFormat(QImage::Format_ARGB32);
