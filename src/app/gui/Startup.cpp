@@ -140,9 +140,10 @@ int run(int argc, char *argv[])
     if (mode == RunMode::Unattended && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The game list is read beside the building of the windows.
+    // The game list is read beside the start of Qt and the building of the
+    // windows.
     Catalogue::GameListPrefetch::start(Catalogue::catalogueFileName());
+    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ScummVM Ravolt"));
     DesktopLook::provideDesignedFonts();
     DesktopLook::install();

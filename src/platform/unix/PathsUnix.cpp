@@ -24,8 +24,13 @@ QString withSeparator(QString folder)
 
 QString launcherFolder()
 {
-    if (g_launcherFolder.isEmpty())
-        g_launcherFolder = withSeparator(QCoreApplication::applicationDirPath());
+    if (g_launcherFolder.isEmpty()) {
+        // The start may ask before the application object exists; the
+        // kernel's link to the running executable is what Qt reads too.
+        g_launcherFolder = withSeparator(QCoreApplication::instance()
+                ? QCoreApplication::applicationDirPath()
+                : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path());
+    }
     return g_launcherFolder;
 }
 
