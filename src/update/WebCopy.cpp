@@ -1,13 +1,12 @@
 #include "update/WebCopy.h"
 
+#include "update/HttpClient.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
-#include <QSslError>
 #include <QTimer>
 #include <QUrl>
 
@@ -40,9 +39,6 @@ WebCopy::WebCopy(QObject *parent)
     : QObject(parent)
     , m_stallTimeoutMs(g_defaultStallTimeoutMs)
 {
-    // No cache of any kind; the system's proxy configuration applies.
-    m_manager.setCache(nullptr);
-    QNetworkProxyFactory::setUseSystemConfiguration(true);
 }
 
 WebCopy::~WebCopy() = default;
@@ -135,18 +131,15 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
         return Outcome::Failed;
     }
 
-    QNetworkRequest request(address);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("WebCopy"));
-    // Redirects are followed, but never from https to http.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(10);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        m_manager.get(request), [](QNetworkReply *r) { r->deleteLater(); });
-    // Reads keep pace with the disk: the body never piles up in memory.
-    reply->setReadBufferSize(1 << 20);
+    if (!m_client) {
+        QString error;
+        m_client = createHttpClient(&error);
+        if (!m_client) {
+            if (report)
+                emit errorInfo(TransferBroken, error);
+            return Outcome::Failed;
+        }
+    }
 
     enum class Stop { None, Status, File, Stalled, TooLarge };
     Stop stop = Stop::None;
@@ -164,6 +157,7 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
     QTimer stall;
     stall.setInterval(std::clamp(m_stallTimeoutMs / 4, 10, 1000));
 
+    std::unique_ptr<HttpTransfer> reply;
     auto stopWith = [&](Stop why) {
         stop = why;
         reply->abort();
@@ -173,7 +167,7 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
         if (stop != Stop::None || m_cancelled)
             return;
         if (!file.isOpen()) {
-            if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() > 299)
+            if (reply->status() > 299)
                 return stopWith(Stop::Status);
             if (!file.open(QIODevice::WriteOnly))
                 return stopWith(Stop::File);
@@ -193,8 +187,7 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
         if (report && (!sinceProgress.isValid() || sinceProgress.elapsed() >= 50 || reply->isFinished())) {
             sinceProgress.start();
             progress.received = received;
-            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            progress.total = length.isValid() ? length.toLongLong() : -1;
+            progress.total = reply->contentLength();
             progress.elapsedMs = clock.elapsed();
             emit progressChanged(progress);
         }
@@ -203,13 +196,13 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
         if (sinceData.elapsed() >= m_stallTimeoutMs)
             stopWith(Stop::Stalled);
     });
-    connect(reply.get(), &QNetworkReply::metaDataChanged, this, [&] { sinceData.start(); });
-    connect(reply.get(), &QNetworkReply::readyRead, this, take);
-    connect(reply.get(), &QNetworkReply::sslErrors, this, [&](const QList<QSslError> &errors) {
-        for (const QSslError &e : errors)
-            certificateErrors.append(e.errorString());
-    });
-    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    HttpClient::Events events;
+    events.headers = [&] { sinceData.start(); };
+    events.dataReady = take;
+    events.certificateErrors = [&](const QStringList &errors) { certificateErrors.append(errors); };
+    events.finished = [&] { loop.quit(); };
+    // Reads keep pace with the disk: the body never piles up in memory.
+    reply = m_client->get(address, QStringLiteral("WebCopy"), 1 << 20, std::move(events));
 
     m_reply = reply.get();
     stall.start();
@@ -224,11 +217,10 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
     }
     if (m_cancelled)
         return Outcome::Cancelled; // the unfinished file is discarded with `file`
-    if (stop == Stop::None && reply->error() == QNetworkReply::NoError
-        && (reply->bytesAvailable() > 0 || (report && received > 0)))
+    if (stop == Stop::None && !reply->failed() && (reply->bytesAvailable() > 0 || (report && received > 0)))
         take(); // the rest, and the last progress report
 
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = reply->status();
     auto fail = [&](int code, const QString &info) {
         if (report)
             emit errorInfo(code, info);
@@ -246,12 +238,12 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
     if (stop == Stop::Stalled && received > 0)
         return fail(TransferBroken,
             QStringLiteral("The server sent nothing for %1 seconds").arg((m_stallTimeoutMs + 999) / 1000));
-    if (stop == Stop::Stalled || (reply->error() != QNetworkReply::NoError && received == 0 && status == 0)) {
+    if (stop == Stop::Stalled || (reply->failed() && received == 0 && status == 0)) {
         if (report)
             emit urlNotFound(url);
         return Outcome::Failed;
     }
-    if (reply->error() != QNetworkReply::NoError)
+    if (reply->failed())
         return fail(TransferBroken, QStringLiteral("The transfer broke off: ") + reply->errorString());
     if (received == 0)
         return Outcome::Empty;

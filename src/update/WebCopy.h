@@ -4,11 +4,12 @@
 
 #include <QElapsedTimer>
 #include <QList>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
 #include <QObject>
 
-class QNetworkReply;
+#include <memory>
+
+class HttpClient;
+class HttpTransfer;
 
 // The download component: a fixed list of HTTP items fetched one after
 // the other into their folders. run() is synchronous on the GUI thread and
@@ -79,8 +80,9 @@ private:
     Outcome fetch(const QString &url, const QString &target, Progress progress, bool report, qint64 limit);
     void fetchSignature(const DownloadItem &item);
 
-    QNetworkAccessManager m_manager;
-    QNetworkReply *m_reply = nullptr;
+    // Made at the first download, when the network module is loaded.
+    std::unique_ptr<HttpClient> m_client;
+    HttpTransfer *m_reply = nullptr;
     bool m_running = false;
     bool m_cancelled = false;
     int m_stallTimeoutMs;

@@ -10,6 +10,7 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <QTimer>
 
 // The download component against a real web server on 127.0.0.1.
@@ -31,6 +32,7 @@ private slots:
     void signedProgramBringsItsSignature();
     void unknownSizeReportsAmountOnly();
     void certificateIsChecked();
+    void withoutNetworkModule();
 
 private:
     QString www(const QString &name) const { return m_dir->filePath(QStringLiteral("www/") + name); }
@@ -307,5 +309,47 @@ void TestWebCopy::certificateIsChecked()
     QCOMPARE(m_server->requests().size(), 0);
 }
 
-RAVOLT_TEST_GUILESS_MAIN(TestWebCopy)
+// A copy of this program in a folder without the network module.
+void TestWebCopy::withoutNetworkModule()
+{
+    const QString program = m_dir->filePath("alone/TestWebCopy");
+    QVERIFY(QDir().mkpath(m_dir->filePath("alone")));
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    QProcess child;
+    child.start(program, { "--download", m_server->url() + "/build.exe", target(QString()) });
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList events = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(events.size(), 3);
+    QCOMPARE(events[0], "start 0");
+    QVERIFY2(events[1].startsWith("error 4 Cannot load the network module: "), qPrintable(events[1]));
+    QCOMPARE(events[2], "done 0");
+    QCOMPARE(folderEntries(), QStringList());
+}
+
+int main(int argc, char *argv[])
+{
+    TestEnvironment ravoltTestEnvironment;
+    QCoreApplication app(argc, argv);
+    // The child of withoutNetworkModule: one download, its events on
+    // standard output.
+    if (argc == 4 && qstrcmp(argv[1], "--download") == 0) {
+        WebCopy copy;
+        DownloadItem item;
+        item.url = QString::fromLocal8Bit(argv[2]);
+        item.targetDir = QString::fromLocal8Bit(argv[3]);
+        item.active = true;
+        copy.items.append(item);
+        QTextStream out(stdout);
+        QObject::connect(&copy, &WebCopy::fileStart, [&](int i) { out << "start " << i << Qt::endl; });
+        QObject::connect(&copy, &WebCopy::fileDone, [&](int i) { out << "done " << i << Qt::endl; });
+        QObject::connect(&copy, &WebCopy::urlNotFound, [&](const QString &u) { out << "not found " << u << Qt::endl; });
+        QObject::connect(&copy, &WebCopy::errorInfo,
+            [&](int code, const QString &info) { out << "error " << code << ' ' << info << Qt::endl; });
+        copy.run();
+        return 0;
+    }
+    TestWebCopy test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestWebCopy.moc"

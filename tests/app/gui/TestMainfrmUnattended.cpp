@@ -278,6 +278,11 @@ void TestMainfrmUnattended::withoutDisplay()
     publishInstaller(site, true);
     const QString program = site.f.path("ScummVMRavolt");
     QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../ScummVMRavolt", program));
+    // Its network module goes with it.
+    const QDir built(QCoreApplication::applicationDirPath() + "/..");
+    const QStringList module = built.entryList({ "ravolt_network.*" }, QDir::Files);
+    QCOMPARE(module.size(), 1);
+    QVERIFY(QFile::copy(built.filePath(module[0]), site.f.path(module[0])));
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     {
         SettingsRegistryStore settings(site.f.path("config"));
