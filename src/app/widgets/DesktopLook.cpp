@@ -36,6 +36,11 @@ bool provideDesignedFonts()
 void install()
 {
     QApplication::setWindowIcon(Pictures::programIcon());
+    if (installed(DesignedFamily)) {
+        QFont designed(DesignedFamily);
+        designed.setPixelSize(11);
+        QApplication::setFont(designed);
+    }
 }
 
 } // namespace DesktopLook

@@ -9,7 +9,10 @@ namespace DesktopLook
 // were designed for. Returns whether Tahoma is there afterwards.
 bool provideDesignedFonts();
 
-// The program's icon on every window.
+// The program's icon on every window, and Tahoma at 11 pixels for every
+// window that sets no font of its own (menus, message boxes, hints), as
+// the main window has. One font for all also spares the start loading a
+// second one.
 void install();
 
 } // namespace DesktopLook

@@ -18,6 +18,7 @@ private slots:
     void tahomaIsThere();
     void designedTextsFit_data();
     void designedTextsFit();
+    void windowsWithoutAFontOfTheirOwnUseTahoma();
 };
 
 void TestDesktopLook::tahomaIsThere()
@@ -55,6 +56,20 @@ void TestDesktopLook::designedTextsFit()
     QFont tahoma("Tahoma");
     tahoma.setPixelSize(11);
     QCOMPARE(QFontMetrics(tahoma).horizontalAdvance(text), width);
+}
+
+// Menus, message boxes and hints, as the windows they belong to.
+void TestDesktopLook::windowsWithoutAFontOfTheirOwnUseTahoma()
+{
+    if (!DesktopLook::provideDesignedFonts())
+        QSKIP("no Tahoma here");
+    const QFont before = QApplication::font();
+    DesktopLook::install();
+    const QFont look = QApplication::font();
+    QApplication::setFont(before);
+    QCOMPARE(look.family(), QString("Tahoma"));
+    QCOMPARE(look.pixelSize(), 11);
+    QVERIFY(!QApplication::windowIcon().isNull());
 }
 
 RAVOLT_TEST_MAIN(TestDesktopLook)
