@@ -1,12 +1,11 @@
 #include "app/gui/TReadMeFrm.h"
 
 #include "app/ReadmeFile.h"
+#include "app/widgets/WindowOperations.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -103,12 +102,5 @@ void TReadMeFrm::showEvent(QShowEvent *event)
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     resize(OutsideSize.shrunkBy(frame));
 
-    QRect area;
-    if (m_centreOn)
-        area = m_centreOn->window()->frameGeometry();
-    else if (const QScreen *screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    QRect outside(QPoint(), OutsideSize);
-    outside.moveCenter(area.center());
-    move(outside.topLeft());
+    CentreWindow(this, OutsideSize, m_centreOn);
 }

@@ -1,7 +1,21 @@
 #include "app/widgets/WindowOperations.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+void CentreWindow(QWidget *window, QSize outside, const QWidget *over)
+{
+    QRect area;
+    if (over)
+        area = over->window()->frameGeometry();
+    else if (const QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    QRect frame(QPoint(), outside);
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
 
 void SetWindowControlsEnabled(QWidget *window, bool enabled)
 {

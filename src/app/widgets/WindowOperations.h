@@ -5,11 +5,17 @@
 #include <QMessageBox>
 #include <QStringList>
 
+class QSize;
 class QWidget;
 
 // Enables or disables every control placed directly on the window (not
 // the controls inside those), then the window itself.
 void SetWindowControlsEnabled(QWidget *window, bool enabled);
+
+// Moves a window so that its frame, `outside` in size, is centred on the
+// frame of `over`'s window, or on the primary screen's free area when
+// `over` is null.
+void CentreWindow(QWidget *window, QSize outside, const QWidget *over);
 
 // The standard message dialog of the kind with the buttons, relabelled in
 // their order in the dialog by captions (buttons beyond the list keep

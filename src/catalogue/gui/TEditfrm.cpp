@@ -5,6 +5,7 @@
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/ToggleImage.h"
+#include "app/widgets/WindowOperations.h"
 #include "catalogue/DropDownWidth.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/ListItemText.h"
@@ -231,11 +232,8 @@ void TEditfrm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (m_centreOn) {
-        QRect outside = frameGeometry();
-        outside.moveCenter(m_centreOn->window()->frameGeometry().center());
-        move(outside.topLeft());
-    }
+    if (m_centreOn)
+        CentreWindow(this, frameGeometry().size(), m_centreOn);
     m_closing = false;
     guarded([this] { FormShow(); });
 }

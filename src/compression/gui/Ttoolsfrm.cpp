@@ -373,7 +373,5 @@ void Ttoolsfrm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous() || !m_centreOn)
         return;
-    QRect outside = frameGeometry();
-    outside.moveCenter(m_centreOn->window()->frameGeometry().center());
-    move(outside.topLeft());
+    CentreWindow(this, frameGeometry().size(), m_centreOn);
 }

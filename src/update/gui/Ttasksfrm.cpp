@@ -1,6 +1,7 @@
 #include "update/gui/Ttasksfrm.h"
 
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/WindowOperations.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
@@ -11,13 +12,11 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimeEdit>
@@ -176,14 +175,7 @@ void Ttasksfrm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    QRect area;
-    if (m_centreOn)
-        area = m_centreOn->window()->frameGeometry();
-    else if (const QScreen *screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    QRect outside = frameGeometry();
-    outside.moveCenter(area.center());
-    move(outside.topLeft());
+    CentreWindow(this, frameGeometry().size(), m_centreOn);
     FormShow();
 }
 
