@@ -23,6 +23,14 @@
 namespace
 {
 
+// Bold only: the rest of the heading's font follows the window.
+void boldOnly(QWidget *heading)
+{
+    QFont bold;
+    bold.setBold(true);
+    heading->setFont(bold);
+}
+
 QFont windowFont(bool bold)
 {
     QFont f(OptionsSettings::defaultFontName());
@@ -88,12 +96,7 @@ void TOptionsfrm::createControls()
     auto name = [](QObject *o, const char *n) { o->setObjectName(QString::fromLatin1(n)); };
 
     lblGeneral = new QLabel(QStringLiteral("General"), this);
-    {
-        // Bold only: the rest follows the window.
-        QFont bold;
-        bold.setBold(true);
-        lblGeneral->setFont(bold);
-    }
+    boldOnly(lblGeneral);
     addHeading(lblGeneral, 8, 8, QStringLiteral("Return the general options to their default settings"));
     name(lblGeneral, "lblGeneral");
 
@@ -170,12 +173,7 @@ void TOptionsfrm::createControls()
     name(btnIniBrowse, "btnIniBrowse");
 
     lblDefault = new ClickLabel(QStringLiteral("Default Options"), this);
-    {
-        // Bold only: the rest follows the window.
-        QFont bold;
-        bold.setBold(true);
-        lblDefault->setFont(bold);
-    }
+    boldOnly(lblDefault);
     addHeading(lblDefault, 8, 296, QStringLiteral("Return the default options to their original settings"));
     name(lblDefault, "lblDefault");
 
