@@ -106,6 +106,26 @@ bool decodes(const QString &file, const QString &extension)
     return decoded.startsWith("RIFF") && decoded.mid(8, 4) == "WAVE" && decoded.size() > 44 + 1000;
 }
 
+// The opener of result folders records what it was asked to open; gives
+// the record's path.
+QString recordOpener(ToolsFixture &f)
+{
+    const QString opened = f.path("opened.rec");
+    StandInProgram::writeRecorder(f.bin() + "/xdg-open", opened);
+    return opened;
+}
+
+// Go, and the tool's run in its terminal: a run that never ends fails the
+// test run instead of holding it.
+void goWithWatchdog(Ttoolsfrm *w)
+{
+    QTimer watchdog;
+    watchdog.callOnTimeout([] { qFatal("the compression did not end"); });
+    watchdog.start(120000);
+    w->btnGoClick();
+    watchdog.stop();
+}
+
 } // namespace
 
 // Go through the window with the installed scummvm-tools and encoders on
@@ -148,8 +168,7 @@ void TestCompressionTools::compressesWithDefaults()
     QFETCH(bool, abr);
     QFETCH(QString, extension);
     ToolsFixture f(ToolsFixture::SearchPath::WithSystemTools);
-    const QString opened = f.path("opened.rec");
-    StandInProgram::writeRecorder(f.bin() + "/xdg-open", opened);
+    const QString opened = recordOpener(f);
     QVERIFY(QDir().mkpath(f.toolsFolder()));
     // A game folder whose name a command interpreter would act on.
     const QString game = f.path("my game & co; $HOME 'x'");
@@ -162,11 +181,7 @@ void TestCompressionTools::compressesWithDefaults()
     choose(f.control<QComboBox>("comboboxCompressor"), compressor);
     if (abr)
         choose(f.control<QComboBox>("comboboxMode"), "ABR");
-    QTimer watchdog;
-    watchdog.callOnTimeout([] { qFatal("the compression did not end"); });
-    watchdog.start(120000);
-    w->btnGoClick();
-    watchdog.stop();
+    goWithWatchdog(w);
 
     QCOMPARE(f.boxTexts(), QStringList());
     QVERIFY(w->isEnabled());
@@ -210,8 +225,7 @@ void TestCompressionTools::simonResultBesideChosenFile()
     QFETCH(QString, extension);
     QFETCH(QString, decodeAs);
     ToolsFixture f(ToolsFixture::SearchPath::WithSystemTools);
-    const QString opened = f.path("opened.rec");
-    StandInProgram::writeRecorder(f.bin() + "/xdg-open", opened);
+    const QString opened = recordOpener(f);
     QVERIFY(QDir().mkpath(f.toolsFolder()));
     const QString game = f.path("simon & co");
     QVERIFY(QDir().mkpath(game));
@@ -224,11 +238,7 @@ void TestCompressionTools::simonResultBesideChosenFile()
     auto *tools = f.control<QComboBox>("comboboxTools");
     choose(tools, tools->itemText(1));
     choose(f.control<QComboBox>("comboboxCompressor"), compressor);
-    QTimer watchdog;
-    watchdog.callOnTimeout([] { qFatal("the compression did not end"); });
-    watchdog.start(120000);
-    w->btnGoClick();
-    watchdog.stop();
+    goWithWatchdog(w);
 
     QCOMPARE(f.boxTexts(), QStringList());
     const QString result = game + "/effects" + extension;
@@ -248,17 +258,12 @@ void TestCompressionTools::simonResultBesideChosenFile()
 void TestCompressionTools::failingToolLeavesNoResult()
 {
     ToolsFixture f(ToolsFixture::SearchPath::WithSystemTools);
-    const QString opened = f.path("opened.rec");
-    StandInProgram::writeRecorder(f.bin() + "/xdg-open", opened);
+    const QString opened = recordOpener(f);
     QVERIFY(QDir().mkpath(f.toolsFolder()));
     f.chosenFile = f.path("MONSTER.SOU");
     TestSupport::writeFile(f.chosenFile, "not a speech file");
     Ttoolsfrm *w = f.create();
-    QTimer watchdog;
-    watchdog.callOnTimeout([] { qFatal("the compression did not end"); });
-    watchdog.start(120000);
-    w->btnGoClick();
-    watchdog.stop();
+    goWithWatchdog(w);
     // The console said so; the launcher shows nothing and opens nothing.
     QCOMPARE(f.boxTexts(), QStringList());
     QTest::qWait(200);
