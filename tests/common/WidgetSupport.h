@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/widgets/MessageBoxes.h"
+
 #include <QComboBox>
 #include <QRect>
 #include <QTest>
@@ -25,6 +27,15 @@ inline void choose(QComboBox *box, const QString &text)
     QVERIFY2(index >= 0, qPrintable(text));
     box->setCurrentIndex(index);
     emit box->activated(index);
+}
+
+// The texts of the boxes a test saw, in order.
+inline QStringList boxTexts(const QList<MessageBoxes::Shown> &boxes)
+{
+    QStringList texts;
+    for (const MessageBoxes::Shown &s : boxes)
+        texts.append(s.text);
+    return texts;
 }
 
 } // namespace WidgetSupport

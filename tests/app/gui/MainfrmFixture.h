@@ -8,6 +8,7 @@
 #include "common/StandInProgram.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
+#include "common/WidgetSupport.h"
 #include "launch/SettingsFixture.h"
 #include "platform/Paths.h"
 #include "settings/Preferences.h"
@@ -102,13 +103,7 @@ public:
         return false;
     }
 
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const MessageBoxes::Shown &s : boxes)
-            texts.append(s.text);
-        return texts;
-    }
+    QStringList boxTexts() const { return WidgetSupport::boxTexts(boxes); }
 
     std::unique_ptr<TMainfrm> window;
     QList<MessageBoxes::Shown> boxes;

@@ -2,6 +2,7 @@
 
 #include "app/widgets/MessageBoxes.h"
 #include "common/StandInProgram.h"
+#include "common/WidgetSupport.h"
 #include "compression/CompressionFiles.h"
 #include "compression/gui/OpenDialog.h"
 #include "compression/gui/Ttoolsfrm.h"
@@ -91,13 +92,7 @@ public:
         QDir().mkpath(folder);
         StandInProgram::writeScript(folder + QLatin1Char('/') + name, "exit 0\n");
     }
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const MessageBoxes::Shown &s : boxes)
-            texts.append(s.text);
-        return texts;
-    }
+    QStringList boxTexts() const { return WidgetSupport::boxTexts(boxes); }
 
     std::unique_ptr<Ttoolsfrm> window;
     QList<MessageBoxes::Shown> boxes;

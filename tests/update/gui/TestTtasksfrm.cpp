@@ -3,6 +3,7 @@
 #include "common/StandInProgram.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
+#include "common/WidgetSupport.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
 #include "platform/unix/CrontabScheduler.h"
@@ -168,10 +169,7 @@ QByteArray TestTtasksfrm::taskLine() const
 
 QStringList TestTtasksfrm::boxTexts() const
 {
-    QStringList texts;
-    for (const MessageBoxes::Shown &s : m_boxes)
-        texts.append(s.text);
-    return texts;
+    return WidgetSupport::boxTexts(m_boxes);
 }
 
 void TestTtasksfrm::controlsAsCreated()
