@@ -1,5 +1,5 @@
 #include "app/gui/TMainfrm.h"
-#include "app/widgets/ImageListBox.h"
+#include "widgets/ImageListBox.h"
 #include "bench/BenchData.h"
 #include "platform/Paths.h"
 #include "platform/RegistryStore.h"

@@ -1,6 +1,6 @@
-#include "app/gui/MainfrmFixture.h"
+#include "common/MainfrmFixture.h"
 
-#include "app/widgets/ToggleImage.h"
+#include "widgets/ToggleImage.h"
 #include "common/RealScummVM.h"
 #include "common/TestEnvironment.h"
 

@@ -1,7 +1,7 @@
 #include "common/TestEnvironment.h"
 #include "launch/GameSettingsStore.h"
-#include "launch/SettingsFixture.h"
-#include "platform/TMemIniFile.h"
+#include "common/SettingsFixture.h"
+#include "formats/TMemIniFile.h"
 
 #include <QDir>
 #include <QProcess>
