@@ -1,18 +1,18 @@
 #pragma once
 
 #include "app/gui/TMainfrm.h"
-#include "widgets/FolderBrowser.h"
-#include "widgets/ImageListBox.h"
-#include "widgets/MessageBoxes.h"
 #include "catalogue/GameItem.h"
+#include "common/SettingsFixture.h"
 #include "common/StandInProgram.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "common/WidgetSupport.h"
-#include "common/SettingsFixture.h"
 #include "platform/Paths.h"
 #include "settings/Preferences.h"
 #include "settings/ScummVMIni.h"
+#include "widgets/FolderBrowser.h"
+#include "widgets/ImageListBox.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QDir>
 #include <QMenu>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "widgets/MessageBoxes.h"
 #include "common/StandInProgram.h"
 #include "common/WidgetSupport.h"
 #include "compression/CompressionFiles.h"
@@ -8,6 +7,7 @@
 #include "compression/gui/Ttoolsfrm.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLocator.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QDir>
 #include <QTemporaryDir>

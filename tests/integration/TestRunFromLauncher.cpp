@@ -1,8 +1,8 @@
 #include "common/MainfrmFixture.h"
 
-#include "widgets/ToggleImage.h"
 #include "common/RealScummVM.h"
 #include "common/TestEnvironment.h"
+#include "widgets/ToggleImage.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "common/MainfrmFixture.h"
 
-#include "widgets/ClickLabel.h"
-#include "widgets/ToggleImage.h"
 #include "common/RealScummVM.h"
 #include "common/TestEnvironment.h"
+#include "formats/TMemIniFile.h"
 #include "launch/InstalledScummVM.h"
 #include "launch/RunGame.h"
-#include "formats/TMemIniFile.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ToggleImage.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "common/TestEnvironment.h"
-#include "launch/GameSettingsStore.h"
 #include "common/SettingsFixture.h"
+#include "common/TestEnvironment.h"
 #include "formats/TMemIniFile.h"
+#include "launch/GameSettingsStore.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,10 +1,10 @@
 #include "app/OptionsSettings.h"
 
+#include "formats/TIniFile.h"
+#include "formats/TextCodec.h"
 #include "launch/SavePathForm.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
-#include "formats/TIniFile.h"
-#include "formats/TextCodec.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "app/ReadmeFile.h"
 
+#include "formats/TextCodec.h"
 #include "launch/RunGame.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLocator.h"
 #include "platform/RegularFile.h"
-#include "formats/TextCodec.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>

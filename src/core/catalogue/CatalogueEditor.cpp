@@ -4,10 +4,10 @@
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
+#include "formats/TMemIniFile.h"
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
-#include "formats/TMemIniFile.h"
 
 #include <QFile>
 #include <QFileInfo>

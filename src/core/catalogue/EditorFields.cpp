@@ -1,10 +1,10 @@
 #include "catalogue/EditorFields.h"
 
-#include "platform/AppError.h"
-#include "platform/AtomicFile.h"
 #include "formats/IniText.h"
 #include "formats/TMemIniFile.h"
 #include "formats/TextCodec.h"
+#include "platform/AppError.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
 #include <QFileInfo>

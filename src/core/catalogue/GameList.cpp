@@ -7,10 +7,10 @@
 #include "catalogue/ListItemText.h"
 #include "catalogue/ListPictures.h"
 #include "formats/IniText.h"
-#include "platform/RegularFile.h"
 #include "formats/TIniFile.h"
 #include "formats/TMemIniFile.h"
 #include "formats/TextCodec.h"
+#include "platform/RegularFile.h"
 #include "settings/ScummVMIni.h"
 
 #include <QCollator>

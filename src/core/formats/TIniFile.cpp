@@ -1,8 +1,8 @@
 #include "formats/TIniFile.h"
 
+#include "formats/IniText.h"
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
-#include "formats/IniText.h"
 #include "platform/RegularFile.h"
 
 #include <QFileInfo>

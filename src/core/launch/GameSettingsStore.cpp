@@ -4,15 +4,15 @@
 
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameTarget.h"
+#include "formats/TIniFile.h"
+#include "formats/TMemIniFile.h"
+#include "formats/TextCodec.h"
 #include "launch/BootParams.h"
 #include "launch/GameOptionWords.h"
 #include "launch/IniSections.h"
 #include "launch/LaunchOptions.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
-#include "formats/TIniFile.h"
-#include "formats/TMemIniFile.h"
-#include "formats/TextCodec.h"
 #include "settings/Preferences.h"
 #include "settings/ScummVMIni.h"
 

@@ -1,8 +1,8 @@
 #include "launch/IniSections.h"
 
 #include "formats/IniText.h"
-#include "platform/RegularFile.h"
 #include "formats/TMemIniFile.h"
+#include "platform/RegularFile.h"
 
 #include <algorithm>
 

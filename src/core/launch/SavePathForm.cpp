@@ -1,8 +1,8 @@
 #include "launch/SavePathForm.h"
 
+#include "formats/TIniFile.h"
 #include "launch/RunGame.h"
 #include "platform/ProgramVersion.h"
-#include "formats/TIniFile.h"
 
 namespace SavePathForm
 {

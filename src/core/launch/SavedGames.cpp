@@ -1,10 +1,10 @@
 #include "launch/SavedGames.h"
 
+#include "formats/TMemIniFile.h"
+#include "formats/TextCodec.h"
 #include "launch/IniSections.h"
 #include "platform/Paths.h"
 #include "platform/RegularFile.h"
-#include "formats/TMemIniFile.h"
-#include "formats/TextCodec.h"
 #include "settings/ScummVMIni.h"
 
 #include <QStringDecoder>

@@ -1,7 +1,7 @@
 #include "launch/ScummVMAdaptation.h"
 
-#include "launch/GameOptionWords.h"
 #include "formats/TextCodec.h"
+#include "launch/GameOptionWords.h"
 
 #include <array>
 

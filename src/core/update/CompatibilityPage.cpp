@@ -2,10 +2,10 @@
 
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
-#include "platform/AppError.h"
 #include "formats/IniText.h"
-#include "platform/Paths.h"
 #include "formats/TextCodec.h"
+#include "platform/AppError.h"
+#include "platform/Paths.h"
 
 #include <QFile>
 #include <QHash>

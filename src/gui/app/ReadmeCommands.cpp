@@ -3,8 +3,8 @@
 #include "app/LauncherReadme.h"
 #include "app/ReadmeFile.h"
 #include "app/gui/TReadMeFrm.h"
-#include "widgets/MessageBoxes.h"
 #include "platform/AppError.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QString>
 

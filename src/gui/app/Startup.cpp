@@ -5,9 +5,6 @@
 #include "app/gui/TOptionsfrm.h"
 #include "app/gui/TReadMeFrm.h"
 #include "app/gui/TSplashScreen.h"
-#include "widgets/DesktopLook.h"
-#include "widgets/MessageBoxes.h"
-#include "widgets/TrayIcon.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameListPrefetch.h"
 #include "catalogue/gui/TEditfrm.h"
@@ -15,6 +12,9 @@
 #include "platform/SystemInfo.h"
 #include "settings/Preferences.h"
 #include "update/gui/Ttasksfrm.h"
+#include "widgets/DesktopLook.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/TrayIcon.h"
 
 #include <QApplication>
 #include <QEventLoop>

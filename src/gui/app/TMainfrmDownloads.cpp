@@ -2,9 +2,6 @@
 // component.
 #include "app/gui/TMainfrm.h"
 
-#include "widgets/MessageBoxes.h"
-#include "widgets/TrayIcon.h"
-#include "widgets/WindowOperations.h"
 #include "platform/AppError.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Paths.h"
@@ -14,6 +11,9 @@
 #include "update/VersionFile.h"
 #include "update/WebCopy.h"
 #include "update/gui/DownloadProgressWindow.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/TrayIcon.h"
+#include "widgets/WindowOperations.h"
 
 #include <QAction>
 #include <QFile>

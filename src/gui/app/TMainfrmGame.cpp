@@ -1,12 +1,6 @@
 // The main window's game choice, Run and Create Shortcut.
 #include "app/gui/TMainfrm.h"
 
-#include "widgets/ImageListBox.h"
-#include "widgets/MessageBoxes.h"
-#include "widgets/ProgramIconFile.h"
-#include "widgets/ToggleImage.h"
-#include "widgets/TrackBar.h"
-#include "widgets/TrayIcon.h"
 #include "catalogue/CatalogueEntry.h"
 #include "catalogue/GameItem.h"
 #include "launch/CommandLine.h"
@@ -18,6 +12,12 @@
 #include "platform/AppError.h"
 #include "platform/WindowSystem.h"
 #include "settings/Preferences.h"
+#include "widgets/ImageListBox.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/ProgramIconFile.h"
+#include "widgets/ToggleImage.h"
+#include "widgets/TrackBar.h"
+#include "widgets/TrayIcon.h"
 
 #include <QComboBox>
 #include <QFile>

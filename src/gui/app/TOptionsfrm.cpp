@@ -1,6 +1,8 @@
 #include "app/gui/TOptionsfrm.h"
 
 #include "app/gui/TMainfrm.h"
+#include "launch/LaunchOptions.h"
+#include "platform/AppError.h"
 #include "widgets/BalloonHint.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/FolderBrowser.h"
@@ -10,8 +12,6 @@
 #include "widgets/Pictures.h"
 #include "widgets/ToggleImage.h"
 #include "widgets/TrayIcon.h"
-#include "launch/LaunchOptions.h"
-#include "platform/AppError.h"
 
 #include <QDir>
 #include <QEvent>

@@ -1,16 +1,16 @@
 #include "catalogue/gui/TEditfrm.h"
 
+#include "catalogue/DropDownWidth.h"
+#include "catalogue/GameItem.h"
+#include "catalogue/ListItemText.h"
+#include "platform/AppError.h"
+#include "settings/Preferences.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ImageListBox.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/Pictures.h"
 #include "widgets/ToggleImage.h"
 #include "widgets/WindowOperations.h"
-#include "catalogue/DropDownWidth.h"
-#include "catalogue/GameItem.h"
-#include "catalogue/ListItemText.h"
-#include "platform/AppError.h"
-#include "settings/Preferences.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "compression/gui/ToolsCommand.h"
 
+#include "compression/ToolsPresence.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WindowOperations.h"
-#include "compression/ToolsPresence.h"
 
 namespace ToolsCommand
 {

@@ -1,13 +1,13 @@
 #include "compression/gui/Ttoolsfrm.h"
 
-#include "widgets/MessageBoxes.h"
-#include "widgets/Pictures.h"
-#include "widgets/WindowOperations.h"
 #include "compression/CompressionFiles.h"
 #include "compression/CompressionJob.h"
 #include "compression/gui/OpenDialog.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/Pictures.h"
+#include "widgets/WindowOperations.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

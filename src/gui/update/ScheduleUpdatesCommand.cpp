@@ -1,10 +1,10 @@
 #include "update/gui/ScheduleUpdatesCommand.h"
 
-#include "widgets/MessageBoxes.h"
-#include "widgets/WindowOperations.h"
 #include "platform/AppError.h"
 #include "platform/RegistryStore.h"
 #include "platform/SystemInfo.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/WindowOperations.h"
 
 namespace ScheduleUpdatesCommand
 {

@@ -1,12 +1,12 @@
 #include "update/gui/Ttasksfrm.h"
 
-#include "widgets/MessageBoxes.h"
-#include "widgets/WindowOperations.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
 #include "platform/TaskScheduler.h"
 #include "update/UpdateTask.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/WindowOperations.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "widgets/DesktopLook.h"
 
-#include "widgets/Pictures.h"
 #include "platform/FontFiles.h"
+#include "widgets/Pictures.h"
 
 #include <QApplication>
 #include <QFontDatabase>

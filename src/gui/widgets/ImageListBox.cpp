@@ -1,8 +1,8 @@
 #include "widgets/ImageListBox.h"
 
+#include "catalogue/ListItemText.h"
 #include "widgets/ImageItemDelegate.h"
 #include "widgets/ImageListModel.h"
-#include "catalogue/ListItemText.h"
 
 #include <QListView>
 #include <QScreen>

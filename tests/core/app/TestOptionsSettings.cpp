@@ -3,8 +3,8 @@
 #include "app/OptionsSettings.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
-#include "launch/SavePathForm.h"
 #include "formats/TIniFile.h"
+#include "launch/SavePathForm.h"
 #include "settings/Preferences.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 #include "common/FileSizeLimit.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
-#include "platform/Paths.h"
 #include "formats/TMemIniFile.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>

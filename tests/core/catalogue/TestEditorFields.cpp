@@ -2,8 +2,8 @@
 #include "catalogue/EditorFields.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
-#include "platform/AppError.h"
 #include "formats/TMemIniFile.h"
+#include "platform/AppError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "common/FileSizeLimit.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
-#include "platform/AppError.h"
 #include "formats/TIniFile.h"
+#include "platform/AppError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "common/OddFiles.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
-#include "platform/AppError.h"
 #include "formats/TMemIniFile.h"
+#include "platform/AppError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "common/EveryOption.h"
+#include "common/SettingsFixture.h"
 #include "common/TestEnvironment.h"
 #include "launch/BootParams.h"
 #include "launch/GameSettingsStore.h"
-#include "common/SettingsFixture.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "catalogue/GameTarget.h"
 #include "common/EveryOption.h"
-#include "launch/GameSettingsStore.h"
 #include "common/SettingsFixture.h"
+#include "launch/GameSettingsStore.h"
 #include "platform/AppError.h"
 
 #include "common/PreferencesFixture.h"

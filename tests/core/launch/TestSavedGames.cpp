@@ -1,7 +1,7 @@
-#include "common/TestEnvironment.h"
-#include "launch/SavedGames.h"
 #include "common/SettingsFixture.h"
+#include "common/TestEnvironment.h"
 #include "formats/TMemIniFile.h"
+#include "launch/SavedGames.h"
 
 #include <QDir>
 #include <QTest>

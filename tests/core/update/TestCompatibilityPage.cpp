@@ -2,8 +2,8 @@
 #include "common/FileSizeLimit.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
-#include "platform/AppError.h"
 #include "formats/TMemIniFile.h"
+#include "platform/AppError.h"
 #include "update/CompatibilityPage.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "common/MainfrmFixture.h"
 
+#include "common/TestEnvironment.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ToggleImage.h"
 #include "widgets/TrackBar.h"
 #include "widgets/TrayIcon.h"
 #include "widgets/WindowOperations.h"
-#include "common/TestEnvironment.h"
 
 #include <QAction>
 #include <QApplication>

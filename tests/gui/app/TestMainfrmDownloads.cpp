@@ -1,13 +1,13 @@
 #include "common/MainfrmFixture.h"
 
-#include "widgets/ImageListBox.h"
-#include "widgets/TrayIcon.h"
 #include "catalogue/CatalogueEntry.h"
 #include "catalogue/GameItem.h"
 #include "common/HttpServer.h"
 #include "common/Minisigner.h"
 #include "common/TestEnvironment.h"
 #include "update/WebCopy.h"
+#include "widgets/ImageListBox.h"
+#include "widgets/TrayIcon.h"
 
 #include <QAction>
 #include <QApplication>

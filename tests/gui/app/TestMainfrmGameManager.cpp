@@ -1,10 +1,10 @@
 #include "common/MainfrmFixture.h"
 
-#include "widgets/TrayIcon.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameList.h"
 #include "catalogue/gui/TEditfrm.h"
 #include "common/TestEnvironment.h"
+#include "widgets/TrayIcon.h"
 
 #include <QAction>
 #include <QApplication>

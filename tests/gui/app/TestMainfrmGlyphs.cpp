@@ -1,8 +1,8 @@
 #include "common/MainfrmFixture.h"
 
-#include "widgets/ClickLabel.h"
 #include "common/TestEnvironment.h"
 #include "platform/AppError.h"
+#include "widgets/ClickLabel.h"
 
 #include <QTest>
 

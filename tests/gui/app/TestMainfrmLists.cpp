@@ -1,10 +1,10 @@
 #include "common/MainfrmFixture.h"
 
-#include "widgets/DropDownBox.h"
 #include "catalogue/DropDownWidth.h"
 #include "catalogue/GameItem.h"
 #include "common/TestEnvironment.h"
 #include "common/WidgetSupport.h"
+#include "widgets/DropDownBox.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,12 +1,12 @@
 #include "common/MainfrmFixture.h"
 
-#include "widgets/ClickLabel.h"
-#include "widgets/ToggleImage.h"
-#include "widgets/TrackBar.h"
 #include "common/TestEnvironment.h"
 #include "platform/DesktopEntry.h"
 #include "platform/ProgramLocator.h"
 #include "platform/WindowSystem.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ToggleImage.h"
+#include "widgets/TrackBar.h"
 
 #include <QApplication>
 #include <QComboBox>

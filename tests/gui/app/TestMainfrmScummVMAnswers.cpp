@@ -1,10 +1,10 @@
 #include "common/MainfrmFixture.h"
 
+#include "common/TestEnvironment.h"
 #include "widgets/BalloonHint.h"
 #include "widgets/BalloonWindow.h"
 #include "widgets/ToggleImage.h"
 #include "widgets/TrackBar.h"
-#include "common/TestEnvironment.h"
 
 #include <QApplication>
 #include <QComboBox>

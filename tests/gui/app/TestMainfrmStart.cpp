@@ -2,13 +2,13 @@
 
 #include "app/gui/Startup.h"
 #include "app/gui/TReadMeFrm.h"
-#include "widgets/ToggleImage.h"
-#include "widgets/TrackBar.h"
-#include "widgets/TrayIcon.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/DropDownWidth.h"
 #include "common/TestEnvironment.h"
 #include "launch/BootParams.h"
+#include "widgets/ToggleImage.h"
+#include "widgets/TrackBar.h"
+#include "widgets/TrayIcon.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "common/MainfrmFixture.h"
 
-#include "widgets/TrayIcon.h"
 #include "common/TestEnvironment.h"
 #include "compression/CompressionFiles.h"
 #include "compression/gui/Ttoolsfrm.h"
 #include "platform/ProgramLocator.h"
+#include "widgets/TrayIcon.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "common/MainfrmFixture.h"
 
 #include "app/gui/Startup.h"
-#include "widgets/TrayIcon.h"
 #include "common/TestEnvironment.h"
+#include "widgets/TrayIcon.h"
 
 #include "common/HttpServer.h"
 #include "common/Minisigner.h"

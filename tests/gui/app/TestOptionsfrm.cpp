@@ -5,6 +5,12 @@
 #include "app/gui/TMainfrm.h"
 #include "app/gui/TOptionsfrm.h"
 #include "app/gui/TSplashScreen.h"
+#include "catalogue/GameItem.h"
+#include "common/TestEnvironment.h"
+#include "common/TestSupport.h"
+#include "launch/RunGame.h"
+#include "platform/WindowSystem.h"
+#include "settings/Preferences.h"
 #include "widgets/BalloonHint.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/FolderBrowser.h"
@@ -14,12 +20,6 @@
 #include "widgets/ToggleImage.h"
 #include "widgets/TrayIcon.h"
 #include "widgets/WindowHints.h"
-#include "catalogue/GameItem.h"
-#include "common/TestEnvironment.h"
-#include "common/TestSupport.h"
-#include "launch/RunGame.h"
-#include "platform/WindowSystem.h"
-#include "settings/Preferences.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,6 @@
 #include "app/ReadmeFile.h"
 #include "app/gui/ReadmeCommands.h"
 #include "app/gui/TReadMeFrm.h"
-#include "widgets/MessageBoxes.h"
 #include "common/OddFiles.h"
 #include "common/StandInProgram.h"
 #include "common/TestEnvironment.h"
@@ -10,6 +9,7 @@
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLocator.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "common/MainfrmFixture.h"
 
 #include "app/gui/Startup.h"
-#include "widgets/TrayIcon.h"
 #include "common/TestEnvironment.h"
 #include "platform/AppError.h"
 #include "platform/SystemInfo.h"
 #include "platform/TaskScheduler.h"
 #include "update/gui/ScheduleUpdatesCommand.h"
 #include "update/gui/Ttasksfrm.h"
+#include "widgets/TrayIcon.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,3 @@
-#include "widgets/ClickLabel.h"
-#include "widgets/ImageListBox.h"
-#include "widgets/MessageBoxes.h"
-#include "widgets/Pictures.h"
-#include "widgets/ToggleImage.h"
 #include "catalogue/CatalogueEditor.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/gui/TEditfrm.h"
@@ -12,6 +7,11 @@
 #include "platform/RegistryStore.h"
 #include "platform/SettingsRegistryStore.h"
 #include "settings/Preferences.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ImageListBox.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/Pictures.h"
+#include "widgets/ToggleImage.h"
 
 #include <QApplication>
 #include <QComboBox>

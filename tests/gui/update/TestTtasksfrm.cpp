@@ -1,4 +1,3 @@
-#include "widgets/MessageBoxes.h"
 #include "common/CronSupport.h"
 #include "common/StandInProgram.h"
 #include "common/TestEnvironment.h"
@@ -8,6 +7,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/unix/CrontabScheduler.h"
 #include "update/gui/Ttasksfrm.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

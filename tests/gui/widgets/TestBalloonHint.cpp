@@ -1,6 +1,6 @@
+#include "common/TestEnvironment.h"
 #include "widgets/BalloonHint.h"
 #include "widgets/BalloonWindow.h"
-#include "common/TestEnvironment.h"
 
 #include <QApplication>
 #include <QHelpEvent>

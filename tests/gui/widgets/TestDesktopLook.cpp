@@ -1,6 +1,6 @@
-#include "widgets/DesktopLook.h"
 #include "common/TestEnvironment.h"
 #include "platform/FontFiles.h"
+#include "widgets/DesktopLook.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
-#include "widgets/ImageListBox.h"
-#include "widgets/Pictures.h"
 #include "common/TestEnvironment.h"
 #include "common/WidgetSupport.h"
+#include "widgets/ImageListBox.h"
+#include "widgets/Pictures.h"
 
 #include <QAbstractItemView>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
+#include "common/TestEnvironment.h"
 #include "widgets/Pictures.h"
 #include "widgets/ProgramIconFile.h"
-#include "common/TestEnvironment.h"
 
 #include <QImage>
 #include <QSet>

@@ -1,7 +1,7 @@
+#include "common/TestEnvironment.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Pictures.h"
 #include "widgets/ToggleImage.h"
-#include "common/TestEnvironment.h"
 
 #include <QApplication>
 #include <QEnterEvent>

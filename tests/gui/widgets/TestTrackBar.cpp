@@ -1,5 +1,5 @@
-#include "widgets/TrackBar.h"
 #include "common/TestEnvironment.h"
+#include "widgets/TrackBar.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
-#include "widgets/TrayIcon.h"
 #include "common/TestEnvironment.h"
+#include "widgets/TrayIcon.h"
 
 #include <QMenu>
 #include <QSignalSpy>
