@@ -1,5 +1,15 @@
 #include "app/gui/TMainfrm.h"
 
+#include "catalogue/CatalogueFile.h"
+#include "catalogue/GameFilter.h"
+#include "launch/FolderDetection.h"
+#include "launch/InstalledScummVM.h"
+#include "launch/LaunchOptions.h"
+#include "platform/AppError.h"
+#include "platform/CdDrives.h"
+#include "platform/Paths.h"
+#include "settings/Preferences.h"
+#include "update/gui/DownloadProgressWindow.h"
 #include "widgets/BalloonHint.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ImageListBox.h"
@@ -8,15 +18,6 @@
 #include "widgets/ToggleImage.h"
 #include "widgets/TrackBar.h"
 #include "widgets/TrayIcon.h"
-#include "catalogue/CatalogueFile.h"
-#include "catalogue/GameFilter.h"
-#include "launch/InstalledScummVM.h"
-#include "launch/LaunchOptions.h"
-#include "platform/AppError.h"
-#include "platform/CdDrives.h"
-#include "platform/Paths.h"
-#include "settings/Preferences.h"
-#include "update/gui/DownloadProgressWindow.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -2,6 +2,7 @@
 
 #include "common/StandInProgram.h"
 #include "common/TestEnvironment.h"
+#include "launch/FolderDetection.h"
 #include "launch/InstalledScummVM.h"
 #include "platform/ProgramLocator.h"
 
