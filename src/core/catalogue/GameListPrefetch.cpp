@@ -8,8 +8,6 @@
 #include "formats/TMemIniFile.h"
 
 #include <future>
-#include <memory>
-#include <thread>
 
 namespace Catalogue::GameListPrefetch
 {
@@ -22,14 +20,6 @@ struct Started {
     qint64 size = -1;
     QDateTime modified;
     std::future<GameList> list;
-    std::thread worker;
-
-    void finish()
-    {
-        if (worker.joinable())
-            worker.join();
-    }
-    ~Started() { finish(); }
 };
 
 // Touched by the GUI thread only; the worker gets its own copy of the path.
