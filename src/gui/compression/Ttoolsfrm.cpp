@@ -373,5 +373,5 @@ void Ttoolsfrm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous() || !m_centreOn)
         return;
-    CentreWindow(this, frameGeometry().size(), m_centreOn);
+    CentreWindow(this, m_centreOn);
 }
