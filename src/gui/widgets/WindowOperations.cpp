@@ -2,13 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
-#include <QPointer>
 #include <QScreen>
-#include <QTimer>
-#include <QVariant>
 #include <QWidget>
 
 namespace
@@ -20,41 +16,15 @@ QRect centringArea(const QWidget *over)
 {
     if (over) {
         const QWidget *window = over->window();
-        return QRect(window->pos(), window->size().grownBy(frameOf(window)));
+        return window->frameGeometry();
     }
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         return screen->availableGeometry();
     return {};
 }
 
-QMargins g_simulatedFrame;
-const char *const framedProperty = "simulatedFrameGiven";
-
-// Stands in for a window manager: a window is framed a moment after it is
-// first shown, never while its own show event runs.
-class FrameSimulator : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Show && widget && widget->isWindow()) {
-            QPointer<QWidget> shown(widget);
-            QTimer::singleShot(0, this, [shown] {
-                if (shown)
-                    shown->setProperty(framedProperty, true);
-            });
-        }
-        return false;
-    }
-};
-
 QMargins frameOf(const QWidget *window)
 {
-    if (!g_simulatedFrame.isNull())
-        return window->property(framedProperty).toBool() ? g_simulatedFrame : QMargins();
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
     return { client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
@@ -62,19 +32,6 @@ QMargins frameOf(const QWidget *window)
 }
 
 } // namespace
-
-void SetSimulatedFrame(const QMargins &frame)
-{
-    static QPointer<FrameSimulator> simulator;
-    g_simulatedFrame = frame;
-    if (!simulator && !frame.isNull()) {
-        simulator = new FrameSimulator(qApp);
-        qApp->installEventFilter(simulator);
-    }
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        window->setProperty(framedProperty, frame.isNull() || !window->isVisible() ? QVariant() : QVariant(true));
-}
 
 QPoint CentredFramePosition(const QRect &area, QSize outside)
 {
@@ -106,9 +63,12 @@ void CentreWindow(QWidget *window, QSize outside, const QWidget *over)
 
 void CentreWindow(QWidget *window, const QWidget *over)
 {
-    // A window's position is its frame's.
-    const QSize outside = window->size().grownBy(ExpectedFrameMargins(window, over));
-    window->move(CentredFramePosition(centringArea(over), outside));
+    const QMargins own = frameOf(window);
+    const QMargins frame = own.isNull() ? ExpectedFrameMargins(window, over) : own;
+    const QPoint frameTopLeft = CentredFramePosition(centringArea(over), window->size().grownBy(frame));
+    // A framed window's position is its frame's; until a window manager has
+    // framed it, it is its client area's.
+    window->move(own.isNull() ? frameTopLeft + QPoint(frame.left(), frame.top()) : frameTopLeft);
 }
 
 void SetWindowControlsEnabled(QWidget *window, bool enabled)

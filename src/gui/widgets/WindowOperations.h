@@ -29,10 +29,6 @@ void CentreWindow(QWidget *window, const QWidget *over);
 // The frame the window has, or will have when it is first framed.
 QMargins ExpectedFrameMargins(const QWidget *window, const QWidget *over);
 
-// For tests on a platform without window manager: every window that has
-// been shown has this frame (none: the real frames again).
-void SetSimulatedFrame(const QMargins &frame);
-
 // Where a frame of `outside` size centred on `area` has its top left.
 QPoint CentredFramePosition(const QRect &area, QSize outside);
 

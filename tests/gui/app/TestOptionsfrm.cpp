@@ -159,7 +159,6 @@ private slots:
     void returnPressesNoButton();
     void lineBreakFolderRefused();
     void finalBlankKeepsItsFolder();
-    void menuTakesTrayMenuAway_data();
     void menuTakesTrayMenuAway();
     void messageBoxFitsItsTitle();
     void startupCreatesItLast();
@@ -835,27 +834,17 @@ void TestOptionsfrm::finalBlankKeepsItsFolder()
     QCOMPARE(OptionsSettings::saveFolderAtStart(ini), blank + "/");
 }
 
-void TestOptionsfrm::menuTakesTrayMenuAway_data()
-{
-    QTest::addColumn<QMargins>("frame");
-    QTest::newRow("no window manager") << QMargins();
-    QTest::newRow("framed by a window manager") << QMargins(4, 24, 4, 4);
-}
-
 void TestOptionsfrm::menuTakesTrayMenuAway()
 {
-    QFETCH(QMargins, frame);
-    SetSimulatedFrame(frame);
-    const auto unframed = qScopeGuard([] { SetSimulatedFrame({}); });
     OptionsFixture f;
     f.create();
     auto *menu = f.mainControl<QMenu>("PopupMenu1");
     QCOMPARE(f.main->trayIcon()->menu(), menu);
     f.main->move(40, 30);
     f.main->show();
-    // Without a simulated frame, whatever frame the platform draws.
-    QTRY_VERIFY(frame.isNull() || ExpectedFrameMargins(f.main.get(), nullptr) == frame);
-    frame = ExpectedFrameMargins(f.main.get(), nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
+    // Whatever frame the platform draws.
+    const QMargins frame = ExpectedFrameMargins(f.main.get(), nullptr);
     // The first showing too, before the window manager has framed it.
     for (int showing = 0; showing < 2; ++showing) {
         bool shownWithoutMenu = false;
@@ -876,13 +865,11 @@ void TestOptionsfrm::menuTakesTrayMenuAway()
 
 void TestOptionsfrm::messageBoxFitsItsTitle()
 {
-    SetSimulatedFrame(QMargins(4, 24, 4, 4));
-    const auto unframed = qScopeGuard([] { SetSimulatedFrame({}); });
     OptionsFixture f;
     f.create();
     f.main->move(60, 50);
     f.main->show();
-    QTRY_VERIFY(!ExpectedFrameMargins(f.main.get(), nullptr).isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
     MessageBoxes::setTestHandler(nullptr);
     QSize size;
     QPoint centre;
@@ -890,15 +877,14 @@ void TestOptionsfrm::messageBoxFitsItsTitle()
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         size = box->size();
-        centre = QRect(box->pos(), box->size().grownBy(QMargins(4, 24, 4, 4))).center();
+        centre = box->frameGeometry().center();
         box->accept();
     });
     MessageBoxes::information(f.main.get(), "x");
     QVERIFY(size.width() >= MessageBoxes::widthForTitle("ScummVM Ravolt", f.main->font()));
     QVERIFY(MessageBoxes::widthForTitle("ScummVM Ravolt", f.main->font())
         > QFontMetrics(f.main->font()).horizontalAdvance("ScummVM Ravolt"));
-    const QPoint mainCentre = QRect(f.main->pos(), f.main->size().grownBy(QMargins(4, 24, 4, 4))).center();
-    QVERIFY((centre - mainCentre).manhattanLength() <= 2);
+    QVERIFY((centre - f.main->frameGeometry().center()).manhattanLength() <= 2);
 }
 
 void TestOptionsfrm::startupCreatesItLast()

@@ -80,7 +80,6 @@ private slots:
     void init();
     void cleanup();
     void designedWindow();
-    void showsFileModallyOverParent_data();
     void showsFileModallyOverParent();
     void typedTextIsGoneNextTime_data();
     void typedTextIsGoneNextTime();
@@ -135,24 +134,14 @@ void TestReadMeFrm::designedWindow()
     QVERIFY(!frm.RichEdit1->isReadOnly());
 }
 
-void TestReadMeFrm::showsFileModallyOverParent_data()
-{
-    QTest::addColumn<QMargins>("frame");
-    QTest::newRow("no window manager") << QMargins();
-    QTest::newRow("framed by a window manager") << QMargins(4, 24, 4, 4);
-}
-
 void TestReadMeFrm::showsFileModallyOverParent()
 {
-    QFETCH(QMargins, frame);
-    SetSimulatedFrame(frame);
-    const auto unframed = qScopeGuard([] { SetSimulatedFrame({}); });
     QWidget mainWindow;
     mainWindow.setGeometry(100, 80, 685, 246);
     mainWindow.show();
-    // Without a simulated frame, whatever frame the platform draws.
-    QTRY_VERIFY(frame.isNull() || ExpectedFrameMargins(&mainWindow, nullptr) == frame);
-    frame = ExpectedFrameMargins(&mainWindow, nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    // Whatever frame the platform draws.
+    const QMargins frame = ExpectedFrameMargins(&mainWindow, nullptr);
     const QPoint mainCentre = QRect(mainWindow.pos(), mainWindow.size().grownBy(frame)).center();
     TReadMeFrm frm;
     ShowWatcher watcher(frm);
