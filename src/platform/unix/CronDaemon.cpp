@@ -23,15 +23,14 @@ bool isCronName(const QByteArray &name)
 
 bool serviceActive()
 {
-    const QString program = g_places.systemctl.isEmpty()
-        ? QStandardPaths::findExecutable(QStringLiteral("systemctl"))
-        : g_places.systemctl;
+    const QString program = g_places.systemctl.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("systemctl"))
+                                                         : g_places.systemctl;
     if (program.isEmpty())
         return false;
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program,
-        { QStringLiteral("is-active"), QStringLiteral("cron.service"), QStringLiteral("crond.service") });
+    process.start(
+        program, { QStringLiteral("is-active"), QStringLiteral("cron.service"), QStringLiteral("crond.service") });
     if (!process.waitForStarted(SystemctlTimeoutMs))
         return false;
     if (!process.waitForFinished(SystemctlTimeoutMs)) {
@@ -100,9 +99,8 @@ QString notRunningWarning()
     if (daemon.isEmpty())
         return QStringLiteral("The task has been saved, but no cron daemon is installed, so it will not run. Install "
                               "one (the package cron) and start it.");
-    const QString start = hasServiceManager()
-        ? QStringLiteral("systemctl enable --now %1").arg(QFileInfo(daemon).fileName())
-        : daemon;
+    const QString start
+        = hasServiceManager() ? QStringLiteral("systemctl enable --now %1").arg(QFileInfo(daemon).fileName()) : daemon;
     return QStringLiteral("The task has been saved, but no cron daemon is running, so it will not run until one is "
                           "started. Start it as root with: %1")
         .arg(start);
