@@ -109,9 +109,8 @@ Run runAsCron(const QByteArray &command, const QString &home, const QDate &today
                 + today.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\n");
         path.prepend(standIns.path() + QLatin1Char(':'));
     }
-    const QStringList arguments { QStringLiteral("-i"), QStringLiteral("HOME=") + home,
-        QStringLiteral("SHELL=/bin/sh"), QStringLiteral("PATH=") + path, QStringLiteral("/bin/sh"),
-        QStringLiteral("-c"), QString::fromUtf8(command) };
+    const QStringList arguments { QStringLiteral("-i"), QStringLiteral("HOME=") + home, QStringLiteral("SHELL=/bin/sh"),
+        QStringLiteral("PATH=") + path, QStringLiteral("/bin/sh"), QStringLiteral("-c"), QString::fromUtf8(command) };
     return run(QStringLiteral("/usr/bin/env"), arguments);
 }
 

@@ -67,8 +67,8 @@ void TestCrontabScheduler::othersLinesStayByteForByte()
     ScheduledTask &task = scheduler.addTask(QStringLiteral("Nightly"), QStringLiteral("/opt/x/run"));
     QCOMPARE(task.name(), QStringLiteral("Nightly.job"));
     QCOMPARE(task.accountName(), m_account->name());
-    QCOMPARE(m_account->crontab(),
-        OthersLines + "# task: Nightly.job | program: '/opt/x/run'\n# end task: Nightly.job\n");
+    QCOMPARE(
+        m_account->crontab(), OthersLines + "# task: Nightly.job | program: '/opt/x/run'\n# end task: Nightly.job\n");
 
     task.setWorkingFolder(QStringLiteral("/opt/x/"));
     task.setParameters(QStringLiteral("-U"));
@@ -145,8 +145,9 @@ void TestCrontabScheduler::listOfAnotherAccount()
     CrontabScheduler scheduler(m_account->name());
     scheduler.setListAccount(m_other->name());
     scheduler.addTask(QStringLiteral("There"), QStringLiteral("/opt/t"));
-    QCOMPARE(m_other->crontab(), QByteArray("0 0 * * * /usr/bin/theirs\n# task: There.job | program: '/opt/t'\n"
-                                            "# end task: There.job\n"));
+    QCOMPARE(m_other->crontab(),
+        QByteArray("0 0 * * * /usr/bin/theirs\n# task: There.job | program: '/opt/t'\n"
+                   "# end task: There.job\n"));
     QCOMPARE(m_account->crontab(), QByteArray());
     scheduler.setListAccount(QString());
     QCOMPARE(scheduler.taskCount(), 0);

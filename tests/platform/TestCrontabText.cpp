@@ -188,11 +188,9 @@ void TestCrontabText::blocks_data()
     const QByteArray theirs = "30 2 * * * /usr/local/bin/backup-my-saves\n#15 3 * * 0 /usr/bin/disabled-job-of-mine\n";
 
     QTest::newRow("jobs after the end marker are not the task's")
-        << "MAILTO=\"\"\n# task: A.job\n" + ours + "# end task: A.job\n" + theirs
-        << QStringList { "A.job 1 3 ended" };
-    QTest::newRow("whatever stands between the markers is the task's")
-        << "# task: A.job\n0 3 * * 1-5 /x -U\n# a note\n" + ours + "# end task: A.job\n" + theirs
-        << QStringList { "A.job 0 5 ended" };
+        << "MAILTO=\"\"\n# task: A.job\n" + ours + "# end task: A.job\n" + theirs << QStringList { "A.job 1 3 ended" };
+    QTest::newRow("whatever stands between the markers is the task's") << "# task: A.job\n0 3 * * 1-5 /x -U\n# a note\n"
+            + ours + "# end task: A.job\n" + theirs << QStringList { "A.job 0 5 ended" };
     QTest::newRow("earlier version: the launcher's lines only")
         << "# task: A.job\n" + old + ours + theirs << QStringList { "A.job 0 3 open" };
     QTest::newRow("earlier version: a hand-edited line ends it")
@@ -217,8 +215,11 @@ void TestCrontabText::blocks()
     QCOMPARE(doc.text(), text);
     QStringList found;
     for (const Block &b : doc.blocks)
-        found.append(QStringLiteral("%1 %2 %3 %4").arg(b.marker.name).arg(b.first).arg(b.count).arg(
-            b.ended ? QStringLiteral("ended") : QStringLiteral("open")));
+        found.append(QStringLiteral("%1 %2 %3 %4")
+                         .arg(b.marker.name)
+                         .arg(b.first)
+                         .arg(b.count)
+                         .arg(b.ended ? QStringLiteral("ended") : QStringLiteral("open")));
     QCOMPARE(found, blocks);
 
     const Block first = doc.blocks[0];

@@ -290,7 +290,8 @@ void CrontabScheduler::load()
     const Document crontab = readCrontab(m_account);
     m_tasks.clear();
     for (const CrontabText::Block &b : crontab.blocks)
-        m_tasks.push_back(std::make_unique<Task>(m_account, b.marker, crontab.lines.mid(b.innerFirst(), b.innerCount())));
+        m_tasks.push_back(
+            std::make_unique<Task>(m_account, b.marker, crontab.lines.mid(b.innerFirst(), b.innerCount())));
     m_loaded = true;
 }
 
