@@ -153,7 +153,7 @@ void TestCompressionJob::consoleShowsPathsUnchanged()
     QCOMPARE(output,
         QStringList({ job.command().batchLine(chosen), stars, "All Done!", stars,
             "New file is " + toolsFolder() + "/MONSTER.sog", "Remember to move it to your game folder", stars,
-            "ScummVM Ravolt 1.4.0", stars, "Press Enter to continue . . . " }));
+            "ScummVM Ravolt 1.4.0", stars, "" }));
     QCOMPARE(StandInProgram::readRecord(record()).last(), chosen);
     // Nothing in the names ran.
     for (const char *name : { "bq", "semi", "dollar" }) {
@@ -168,7 +168,8 @@ void TestCompressionJob::failingToolReportsInConsoleOnly()
     CompressionJob job(0, defaultsFor(Compressor::Mp3), gameFolder() + "/MONSTER.SOU", programFolder(), "1.4.0");
     job.writeFiles();
     const QStringList output = QString::fromLocal8Bit(runScript()).split('\n');
-    QCOMPARE(output.mid(1), QStringList({ "Something went wrong!", "Press Enter to continue . . . " }));
+    // No pause without a terminal to answer it.
+    QCOMPARE(output.mid(1), QStringList({ "Something went wrong!", "" }));
     QVERIFY(job.run());
     QVERIFY(!job.openResultFolder());
     // A tool that is not there fails the same way in the console.
@@ -208,14 +209,18 @@ void TestCompressionJob::overwriteQuestion()
     CompressionJob job(1, defaultsFor(Compressor::Vorbis), simonFile, programFolder(), "1.4.0");
     QVERIFY(!job.resultAlreadyThere());
     // Tool 1 is asked about the tools folder, though its result goes beside
-    // the chosen file.
-    TestSupport::writeFile(gameFolder() + "/simon2.ogg", "x");
-    QVERIFY(!job.resultAlreadyThere());
+    // the chosen file, and about the file it really overwrites there.
     TestSupport::writeFile(toolsFolder() + "/SIMON2.OGG", "x");
     QVERIFY(job.resultAlreadyThere());
     QCOMPARE(job.overwriteQuestion(),
         "A compressed .ogg file already exists in the tools folder, if you continue it will be overwritten.\r"
         "Do you want to continue?");
+    QFile::remove(toolsFolder() + "/SIMON2.OGG");
+    TestSupport::writeFile(gameFolder() + "/simon2.ogg", "x");
+    QVERIFY(job.resultAlreadyThere());
+    QCOMPARE(job.overwriteQuestion(),
+        "A compressed .ogg file already exists in " + gameFolder()
+            + ", if you continue it will be overwritten.\rDo you want to continue?");
     QCOMPARE(job.expectedResult(), gameFolder() + "/simon2.ogg");
 }
 
