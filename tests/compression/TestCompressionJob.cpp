@@ -40,6 +40,8 @@ private slots:
     void failingToolReportsInConsoleOnly();
     void unwrittenBatchRunsNothing();
     void overwriteQuestion();
+    void shownOutput_data();
+    void shownOutput();
 
 private:
     QString programFolder() const { return m_root.filePath("launcher " + hostile) + '/'; }
@@ -222,6 +224,27 @@ void TestCompressionJob::overwriteQuestion()
         "A compressed .ogg file already exists in " + gameFolder()
             + ", if you continue it will be overwritten.\rDo you want to continue?");
     QCOMPARE(job.expectedResult(), gameFolder() + "/simon2.ogg");
+}
+
+void TestCompressionJob::shownOutput_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("lines") << "a\r\nb\n"
+                           << "a\nb\n";
+    QTest::newRow("progress by carriage returns") << "10%\r20%\r"
+                                                  << "10%\n20%\n";
+    QTest::newRow("terminal controls") << "x\x1b[K\x1b[1;32mgreen\x1b[0m\x1b"
+                                       << "xgreen";
+    QTest::newRow("brackets of the text stay") << "[ 0] [K"
+                                               << "[ 0] [K";
+}
+
+void TestCompressionJob::shownOutput()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, shown);
+    QCOMPARE(CompressionScript::ShownOutput(output), shown);
 }
 
 RAVOLT_TEST_GUILESS_MAIN(TestCompressionJob)

@@ -1,5 +1,6 @@
 #include "common/StandInProgram.h"
 #include "common/TestEnvironment.h"
+#include "compression/InstalledTools.h"
 #include "compression/ToolCommand.h"
 #include "platform/ProgramLocator.h"
 
@@ -36,6 +37,8 @@ private slots:
     void toolsCli2_data();
     void toolsCli2();
     void chosenByInstalledTools();
+    void probeReadings_data();
+    void probeReadings();
 
 private:
     QTemporaryDir m_bin;
@@ -165,6 +168,30 @@ void TestToolCommand::chosenByInstalledTools()
     c = ToolCommands::forInstalledTools(2, vorbis, tools.path(), "/g/voices.res");
     QCOMPARE(c.program, tools.filePath("compress_saga"));
     QCOMPARE(c.batchLine("/g/voices.res"), "compress_saga --vorbis -m None -M None -q 3 \"/g/voices.res\"");
+}
+
+void TestToolCommand::probeReadings_data()
+{
+    QTest::addColumn<QByteArray>("versionOutput");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QByteArray>("lameArguments"); // one per line
+    QTest::addColumn<bool>("abrReachesLame");
+    QTest::newRow("2.7's vbr for an abr") << QByteArray("ScummVM Tools 2.7.0 (Feb 28 2023 19:55:11)\n") << "2.7.0"
+                                          << QByteArray("-t\n-r\n--vbr-new\n-V\n4\n-q\n2\ntempfile.raw\n") << false;
+    QTest::newRow("the rate passed on") << QByteArray("ScummVM Tools 3.0\n") << "3.0"
+                                        << QByteArray("-t\n--abr\n96\n-q\n2\n") << true;
+    QTest::newRow("another rate") << QByteArray("no number") << "" << QByteArray("--abr\n160\n") << false;
+    QTest::newRow("the rate alone") << QByteArray() << "" << QByteArray("-b\n96\n--abr\n") << false;
+}
+
+void TestToolCommand::probeReadings()
+{
+    QFETCH(QByteArray, versionOutput);
+    QFETCH(QString, version);
+    QFETCH(QByteArray, lameArguments);
+    QFETCH(bool, abrReachesLame);
+    QCOMPARE(InstalledTools::parseVersion(versionOutput), version);
+    QCOMPARE(InstalledTools::abrRateRecorded(lameArguments, 96), abrReachesLame);
 }
 
 RAVOLT_TEST_GUILESS_MAIN(TestToolCommand)
