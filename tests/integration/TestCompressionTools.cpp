@@ -223,8 +223,8 @@ void TestCompressionTools::resultUnderItsRealName_data()
                                 << "game/effects.fla"
                                 << ".sof";
     QTest::newRow("sword2 mp3") << 3 << "Mp3 (default)"
-                                << "Speech1.clu"
-                                << "tools/Speech1.cl3"
+                                << "speech.clu"
+                                << "tools/speech.cl3"
                                 << "";
     QTest::newRow("sword2 vorbis") << 3 << "Vorbis"
                                    << "speech.part1.clu"
