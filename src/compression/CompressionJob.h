@@ -36,6 +36,7 @@ public:
     // Writes the batch file and its script, replacing older ones. Throws
     // AppError naming the file that could not be written.
     void writeFiles();
+    bool filesWritten() const { return m_written; }
     // Carries out the script and waits for it; false when it could not be
     // started, also when this job did not write it (an older one is never
     // run). With `output` it runs without a terminal and hands over what

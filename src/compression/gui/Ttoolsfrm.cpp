@@ -383,7 +383,7 @@ void Ttoolsfrm::btnGoClick()
 
 bool Ttoolsfrm::runJob(const CompressionJob &job)
 {
-    if (ScriptRunner::terminalAvailable())
+    if (!job.filesWritten() || ScriptRunner::terminalAvailable())
         return job.run();
     // No parent: a window of a disabled window would be disabled with it.
     RunOutputWindow output;
