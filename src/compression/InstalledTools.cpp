@@ -93,7 +93,8 @@ Probe probe(const QString &program)
             QStringLiteral("-o"), output, speech },
         probeTimeoutMs, dir.path());
     QFile recorded(record);
-    result.abrReachesLame = recorded.open(QIODevice::ReadOnly) && abrRateRecorded(recorded.readAll(), probeRate);
+    result.lameReached = recorded.open(QIODevice::ReadOnly);
+    result.abrReachesLame = result.lameReached && abrRateRecorded(recorded.readAll(), probeRate);
     return result;
 }
 
@@ -114,6 +115,8 @@ QString abrNotOfferedHint(const Probe &p)
 {
     const QString tools = p.version.isEmpty() ? QStringLiteral("The installed scummvm-tools")
                                               : QStringLiteral("The installed scummvm-tools ") + p.version;
+    if (!p.lameReached)
+        return tools + QStringLiteral(" could not be tried: ABR is offered only where its rate is seen to reach lame");
     return tools + QStringLiteral(" never pass an ABR rate on to lame: they encode VBR instead");
 }
 

@@ -12,6 +12,8 @@ namespace InstalledTools
 struct Probe {
     QString program; // empty: no scummvm-tools program is installed
     QString version; // "2.7.0"; empty when it gave none
+    // The tool ran lame in the trial at all.
+    bool lameReached = false;
     // "--abr <rate>" reaches lame as an ABR rate; without it the tool
     // encodes VBR whatever the rate.
     bool abrReachesLame = false;
@@ -19,7 +21,8 @@ struct Probe {
 
 // Runs the program twice in a temporary folder: once for its version, once
 // on a tiny speech file with ABR chosen and a stand-in lame that records
-// its arguments.
+// its arguments. The tools share their encoder options, so one tool tells
+// for all.
 Probe probe(const QString &program);
 
 // The probe of the installed program, run once for each program found.

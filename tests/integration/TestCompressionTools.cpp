@@ -383,6 +383,7 @@ void TestCompressionTools::abrOfferedOnlyWhenItReachesLame()
     // The installed tools take --abr and encode VBR all the same.
     const InstalledTools::Probe installed = InstalledTools::probe(ProgramLocator::findInstalled("scummvm-tools-cli"));
     QCOMPARE(installed.version, "2.7.0");
+    QVERIFY(installed.lameReached);
     QVERIFY(!installed.abrReachesLame);
 
     Ttoolsfrm *w = f.create();

@@ -467,9 +467,9 @@ void TestTtoolsfrm::abrOfferFollowsInstalledTools_data()
     QTest::newRow("ignored") << ignores << false
                              << "The installed scummvm-tools 2.7.0 never pass an ABR rate on to lame: they encode "
                                 "VBR instead";
-    QTest::newRow("ignored, no version") << QByteArray("exit 1\n") << false
-                                         << "The installed scummvm-tools never pass an ABR rate on to lame: they "
-                                            "encode VBR instead";
+    QTest::newRow("not tried, no version")
+        << QByteArray("exit 1\n") << false
+        << "The installed scummvm-tools could not be tried: ABR is offered only where its rate is seen to reach lame";
     QTest::newRow("the tool's own program") << ignores << true << "";
 }
 
