@@ -40,6 +40,7 @@ private slots:
     void failingToolReportsInConsoleOnly();
     void unwrittenBatchRunsNothing();
     void overwriteQuestion();
+    void pausesAtATerminal();
     void shownOutput_data();
     void shownOutput();
 
@@ -224,6 +225,27 @@ void TestCompressionJob::overwriteQuestion()
         "A compressed .ogg file already exists in " + gameFolder()
             + ", if you continue it will be overwritten.\rDo you want to continue?");
     QCOMPARE(job.expectedResult(), gameFolder() + "/simon2.ogg");
+}
+
+void TestCompressionJob::pausesAtATerminal()
+{
+    writeTool(0);
+    CompressionJob job(0, defaultsFor(Compressor::Mp3), gameFolder() + "/MONSTER.SOU", programFolder(), "1.4.0");
+    job.writeFiles();
+    // util-linux's script gives the run a terminal of its own.
+    QProcess terminal;
+    terminal.start("script",
+        { "-qec",
+            "/bin/sh "
+                + QString::fromLocal8Bit(CompressionScript::Quoted(CompressionFiles::scriptFile(programFolder()))),
+            "/dev/null" });
+    QVERIFY(terminal.waitForStarted(20000));
+    terminal.write("\n");
+    if (!terminal.waitForFinished(20000))
+        qFatal("the script did not end");
+    const QByteArray output = terminal.readAllStandardOutput();
+    QVERIFY2(output.contains("All Done!"), output.constData());
+    QVERIFY2(output.contains("Press Enter to continue . . . "), output.constData());
 }
 
 void TestCompressionJob::shownOutput_data()
