@@ -40,7 +40,14 @@ RunOutputWindow::RunOutputWindow(QWidget *parent)
 
 void RunOutputWindow::append(const QByteArray &output)
 {
-    const QString text = CompressionScript::ShownOutput(m_decoder.decode(output));
+    // A carriage return at the end may be half of a line end.
+    QString raw = m_pendingReturn + QString(m_decoder.decode(output));
+    m_pendingReturn.clear();
+    if (raw.endsWith(u'\r') && !m_ended) {
+        raw.chop(1);
+        m_pendingReturn = QStringLiteral("\r");
+    }
+    const QString text = CompressionScript::ShownOutput(raw);
     if (text.isEmpty())
         return;
     QScrollBar *bar = m_output->verticalScrollBar();
@@ -55,6 +62,7 @@ void RunOutputWindow::append(const QByteArray &output)
 void RunOutputWindow::runEnded()
 {
     m_ended = true;
+    append(QByteArray());
     m_close->setEnabled(true);
     m_close->setDefault(true);
     m_close->setFocus();

@@ -32,5 +32,6 @@ private:
     QPlainTextEdit *m_output = nullptr;
     QPushButton *m_close = nullptr;
     QStringDecoder m_decoder;
+    QString m_pendingReturn;
     bool m_ended = false;
 };

@@ -48,6 +48,7 @@ private slots:
     void goRunsWithWindowDisabled();
     void goReportsUnwrittenBatchAfterRun();
     void goWithoutTerminalShowsRunLive();
+    void runWindowClosesOnlyAfterTheRun();
     void abrOfferFollowsInstalledTools_data();
     void abrOfferFollowsInstalledTools();
     void overwriteQuestion_data();
@@ -449,6 +450,26 @@ void TestTtoolsfrm::goWithoutTerminalShowsRunLive()
     QVERIFY(!f.runOutputs[0].contains("Press Enter"));
     QCOMPARE(f.boxTexts(), QStringList());
     QVERIFY(w->isEnabled());
+}
+
+void TestTtoolsfrm::runWindowClosesOnlyAfterTheRun()
+{
+    RunOutputWindow window;
+    window.show();
+    auto *close = window.findChild<QPushButton *>("btnClose");
+    // Line ends split between two pieces of output stay one.
+    window.append("a\r");
+    window.append("\nb\x1b[K\r");
+    QVERIFY(!close->isEnabled());
+    window.close();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+    window.runEnded();
+    QCOMPARE(window.findChild<QPlainTextEdit *>("memoOutput")->toPlainText(), "a\nb\n");
+    QVERIFY(close->isEnabled());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Accepted));
 }
 
 void TestTtoolsfrm::abrOfferFollowsInstalledTools_data()
