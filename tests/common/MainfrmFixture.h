@@ -93,14 +93,12 @@ public:
     bool chooseGame(const QString &target) const
     {
         ImageListBox *games = control<ImageListBox>(window, "comboboxgame");
-        for (int i = 0; i < games->count(); ++i) {
-            if (Catalogue::GameItemTarget(games->fullText(i)).compare(target, Qt::CaseInsensitive) == 0) {
-                games->setCurrentIndex(i);
-                emit games->activated(i);
-                return true;
-            }
-        }
-        return false;
+        const int index = WidgetSupport::gameIndex(games, target);
+        if (index < 0)
+            return false;
+        games->setCurrentIndex(index);
+        emit games->activated(index);
+        return true;
     }
 
     QStringList boxTexts() const { return WidgetSupport::boxTexts(boxes); }

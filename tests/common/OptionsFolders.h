@@ -1,12 +1,11 @@
 #pragma once
 
+#include "common/PreferencesFixture.h"
 #include "common/StandInProgram.h"
+#include "common/TestEnvironment.h"
 #include "platform/Paths.h"
-#include "platform/RegistryStore.h"
-#include "platform/SettingsRegistryStore.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 // Preferences, the launcher's folder and ScummVM's default folders of one
 // test in a temporary folder; no preference is written.
@@ -14,11 +13,9 @@ class OptionsFolders
 {
 public:
     OptionsFolders()
-        : m_store(m_dir.filePath(QStringLiteral("registry")))
-        , m_config(qgetenv("XDG_CONFIG_HOME"))
+        : m_config(qgetenv("XDG_CONFIG_HOME"))
         , m_data(qgetenv("XDG_DATA_HOME"))
     {
-        RegistryStore::setInstance(&m_store);
         QDir().mkpath(path(QStringLiteral("launcher")));
         Paths::setLauncherFolder(path(QStringLiteral("launcher")));
         qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toLocal8Bit());
@@ -28,13 +25,12 @@ public:
     {
         qputenv("XDG_CONFIG_HOME", m_config);
         qputenv("XDG_DATA_HOME", m_data);
-        Paths::setLauncherFolder(QString());
-        RegistryStore::setInstance(nullptr);
+        TestEnvironment::resetLauncherFolder();
     }
     OptionsFolders(const OptionsFolders &) = delete;
     OptionsFolders &operator=(const OptionsFolders &) = delete;
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return m_preferences.path(name); }
     // A folder of the test, made.
     QString folder(const QString &name) const
     {
@@ -49,8 +45,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
-    SettingsRegistryStore m_store;
+    PreferencesFixture m_preferences;
     QByteArray m_config;
     QByteArray m_data;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/GameItem.h"
+#include "widgets/ImageListBox.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QComboBox>
@@ -27,6 +29,35 @@ inline void choose(QComboBox *box, const QString &text)
     QVERIFY2(index >= 0, qPrintable(text));
     box->setCurrentIndex(index);
     emit box->activated(index);
+}
+
+// The texts of a box's items, in order.
+inline QStringList itemTexts(const QComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts.append(box->itemText(i));
+    return texts;
+}
+
+// The whole texts of a game list's items (glyph and target included), in
+// order.
+inline QStringList fullTexts(const ImageListBox *games)
+{
+    QStringList texts;
+    for (int i = 0; i < games->count(); ++i)
+        texts.append(games->fullText(i));
+    return texts;
+}
+
+// The index of the game of that target in a game list, or -1.
+inline int gameIndex(const ImageListBox *games, const QString &target)
+{
+    for (int i = 0; i < games->count(); ++i) {
+        if (Catalogue::GameItemTarget(games->fullText(i)).compare(target, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
 }
 
 // The texts of the boxes a test saw, in order.

@@ -141,12 +141,9 @@ void TestMainfrmDownloads::dailyBuildInstallsVerifiedBuildThenCompatibility()
     QVERIFY(!QFile::exists(m_f->path("Glyphs.htm")));
     QCOMPARE(Catalogue::ReadCatalogueEntry("sky")->compatibility, QString("9"));
     ImageListBox *games = control<ImageListBox>(m_f->window, "comboboxgame");
-    QString skyGlyph;
-    for (int i = 0; i < games->count(); ++i) {
-        if (Catalogue::GameItemTarget(games->fullText(i)) == "sky")
-            skyGlyph = Catalogue::GameItemGlyph(games->fullText(i));
-    }
-    QCOMPARE(skyGlyph, QString("9"));
+    const int sky = WidgetSupport::gameIndex(games, QStringLiteral("sky"));
+    QVERIFY(sky >= 0);
+    QCOMPARE(Catalogue::GameItemGlyph(games->fullText(sky)), QString("9"));
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(m_f->record()); }, 10000));
     QCOMPARE(StandInProgram::readRecord(m_f->record()),
         QStringList({ m_f->dir(), "/a", "/verysilent", "/dir=" + m_f->dir() + "/", "/noicons" }));

@@ -37,11 +37,7 @@ bool runGameManager(TMainfrm *main, TEditfrm *editor, const std::function<void()
 
 QStringList visibleGames(TMainfrm *main)
 {
-    auto *games = main->findChild<ImageListBox *>(QStringLiteral("comboboxgame"));
-    QStringList out;
-    for (int i = 0; i < games->count(); ++i)
-        out.append(games->fullText(i));
-    return out;
+    return WidgetSupport::fullTexts(control<ImageListBox>(main, "comboboxgame"));
 }
 
 } // namespace
@@ -102,9 +98,7 @@ void TestMainfrmGameManager::restoreOriginalListsBuiltInGames()
     QStringList editorList;
     QVERIFY(runGameManager(main, &editor, [&] {
         QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("btnRestoreOriginal")), Qt::LeftButton);
-        auto *games = editor.findChild<ImageListBox *>(QStringLiteral("comboboxeditgame"));
-        for (int i = 0; i < games->count(); ++i)
-            editorList.append(games->fullText(i));
+        editorList = WidgetSupport::fullTexts(control<ImageListBox>(&editor, "comboboxeditgame"));
     }));
     // The editor's list stayed; the main window shows the built-in games.
     QCOMPARE(editorList.size(), 2);

@@ -9,6 +9,7 @@
 #include "catalogue/GameItem.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
+#include "common/WidgetSupport.h"
 #include "launch/RunGame.h"
 #include "platform/WindowSystem.h"
 #include "settings/Preferences.h"
@@ -405,11 +406,7 @@ void TestOptionsfrm::storeOnlyTogglesActWhereRead()
     emit graphics->activated(3);
     QCOMPARE(Preferences::read(Preferences::defaultgraphicsfilter), std::optional<int>(3));
     ImageListBox *games = f.mainControl<ImageListBox>("comboboxgame");
-    int sky = -1;
-    for (int i = 0; i < games->count() && sky < 0; ++i) {
-        if (Catalogue::GameItemTarget(games->fullText(i)) == QLatin1String("sky"))
-            sky = i;
-    }
+    const int sky = WidgetSupport::gameIndex(games, QStringLiteral("sky"));
     QVERIFY(sky >= 0);
     games->setCurrentIndex(sky);
     emit games->activated(sky);

@@ -1,11 +1,11 @@
 #include "catalogue/CatalogueEditor.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/gui/TEditfrm.h"
+#include "common/PreferencesFixture.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
+#include "common/WidgetSupport.h"
 #include "platform/Paths.h"
-#include "platform/RegistryStore.h"
-#include "platform/SettingsRegistryStore.h"
 #include "settings/Preferences.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ImageListBox.h"
@@ -19,7 +19,6 @@
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -39,16 +38,14 @@ const QByteArray Fixture = ";header\r\n\r\n"
 // A launcher folder and preferences of the test's own; boxes are answered
 // from a list (Yes when it is empty) and remembered.
 struct Fixture_ {
-    QTemporaryDir dir;
-    SettingsRegistryStore store { dir.filePath("registry") };
+    PreferencesFixture preferences;
     QList<MessageBoxes::Shown> boxes;
     QList<int> answers;
     std::unique_ptr<TEditfrm> frm;
 
     explicit Fixture_(const QByteArray &catalogue = Fixture)
     {
-        RegistryStore::setInstance(&store);
-        Paths::setLauncherFolder(dir.path());
+        Paths::setLauncherFolder(preferences.dir());
         if (!catalogue.isNull())
             writeFile(file(), catalogue);
         MessageBoxes::setTestHandler([this](const MessageBoxes::Shown &shown) {
@@ -60,10 +57,9 @@ struct Fixture_ {
     {
         frm.reset();
         MessageBoxes::setTestHandler(nullptr);
-        Paths::setLauncherFolder(QString());
-        RegistryStore::setInstance(nullptr);
+        TestEnvironment::resetLauncherFolder();
     }
-    QString file() const { return dir.filePath("ScummVMRavolt.ini"); }
+    QString file() const { return preferences.path("ScummVMRavolt.ini"); }
     TEditfrm *open()
     {
         frm = std::make_unique<TEditfrm>();
@@ -87,25 +83,13 @@ struct Fixture_ {
     }
     void chooseGame(const QString &target) const
     {
-        auto *games = child<ImageListBox>("comboboxeditgame");
-        for (int i = 0; i < games->count(); ++i) {
-            if (Catalogue::GameItemTarget(games->fullText(i)) == target) {
-                choose("comboboxeditgame", i);
-                return;
-            }
-        }
-        qFatal("no game %s", qPrintable(target));
+        const int index = WidgetSupport::gameIndex(child<ImageListBox>("comboboxeditgame"), target);
+        if (index < 0)
+            qFatal("no game %s", qPrintable(target));
+        choose("comboboxeditgame", index);
     }
     bool saveEnabled() const { return child<QPushButton>("btnSave")->isEnabled(); }
 };
-
-QStringList itemTexts(QComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out.append(box->itemText(i));
-    return out;
-}
 
 } // namespace
 
@@ -249,9 +233,9 @@ void TestEditfrm::lists()
 {
     Fixture_ f;
     f.open();
-    QCOMPARE(itemTexts(f.child<QComboBox>("comboboxGameType")),
+    QCOMPARE(WidgetSupport::itemTexts(f.child<QComboBox>("comboboxGameType")),
         QStringList({ "SCUMM", "Humongous", "Revolution", "Other" }));
-    QCOMPARE(itemTexts(f.child<QComboBox>("comboboxlanguage")),
+    QCOMPARE(WidgetSupport::itemTexts(f.child<QComboBox>("comboboxlanguage")),
         QStringList({ "None", "Beneath A Steel Sky", "Broken Sword 1", "Maniac Mansion/Zak McKracken",
             "Monkey Island 3 (CMI)", "Simon The Sorceror", "The Dig" }));
     QCOMPARE(f.child<QComboBox>("comboboxbootparams")->count(), 14);
@@ -435,7 +419,7 @@ void TestEditfrm::unreadableCatalogue()
     QCOMPARE(f.boxes.size(), 1);
     QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Error);
     QCOMPARE(f.child<ImageListBox>("comboboxeditgame")->count(), 0);
-    QVERIFY(!QFile::exists(f.dir.filePath("BACKUPScummVMRavolt.ini")));
+    QVERIFY(!QFile::exists(f.preferences.path("BACKUPScummVMRavolt.ini")));
 }
 
 void TestEditfrm::dropDownWidth()

@@ -16,19 +16,7 @@
 #include <QTimer>
 
 using WidgetSupport::choose;
-
-namespace
-{
-
-QStringList items(const QComboBox *box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts.append(box->itemText(i));
-    return texts;
-}
-
-} // namespace
+using WidgetSupport::itemTexts;
 
 class TestTtoolsfrm : public QObject
 {
@@ -75,7 +63,7 @@ void TestTtoolsfrm::designedWindow()
     auto *tools = f.control<QComboBox>("comboboxTools");
     QCOMPARE(tools->currentIndex(), 0);
     QCOMPARE(tools->maxVisibleItems(), 10);
-    QCOMPARE(items(tools).size(), 4);
+    QCOMPARE(itemTexts(tools).size(), 4);
     QCOMPARE(f.control<QGroupBox>("groupboxCompressAudio")->title(), "Compress .sou files");
 
     struct Expected {
@@ -101,7 +89,7 @@ void TestTtoolsfrm::designedWindow()
     for (const Expected &e : expected) {
         auto *box = f.control<QComboBox>(e.list);
         QVERIFY2(box && !box->isEditable(), e.list);
-        QCOMPARE(items(box), e.items);
+        QCOMPARE(itemTexts(box), e.items);
         QCOMPARE(box->currentText(), e.current);
         QCOMPARE(box->toolTip(), e.hint);
         QVERIFY2(box->isVisibleTo(w) && box->isEnabled(), e.list);
@@ -267,9 +255,9 @@ void TestTtoolsfrm::compressorChangeResets()
     choose(f.control<QComboBox>("comboboxMode"), "ABR");
     f.control<QSpinBox>("spineditABR")->setValue(100);
     choose(compressor, "Vorbis");
-    QCOMPARE(items(f.control<QComboBox>("comboboxVBRmin")), CompressionTools::vorbisBitrates());
+    QCOMPARE(itemTexts(f.control<QComboBox>("comboboxVBRmin")), CompressionTools::vorbisBitrates());
     QCOMPARE(f.control<QComboBox>("comboboxVBRmax")->toolTip(), "Default=None");
-    QCOMPARE(items(quality), CompressionTools::qualityItems(10));
+    QCOMPARE(itemTexts(quality), CompressionTools::qualityItems(10));
     QCOMPARE(quality->currentText(), "3");
     QCOMPARE(quality->toolTip(), "10=Best (Default=3)");
     QCOMPARE(qualityLabel->text(), "Quality");
@@ -294,7 +282,7 @@ void TestTtoolsfrm::compressorChangeResets()
     QCOMPARE(qualityLabel->text(), "VBR Quality");
     QCOMPARE(qualityLabel->y(), 168);
     QCOMPARE(quality->y(), 184);
-    QCOMPARE(items(quality).size(), 10);
+    QCOMPARE(itemTexts(quality).size(), 10);
 
     // Flac keeps its text as last edited.
     choose(compressor, "Flac");
