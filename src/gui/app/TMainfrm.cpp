@@ -5,7 +5,6 @@
 #include "launch/FolderDetection.h"
 #include "launch/InstalledScummVM.h"
 #include "launch/LaunchOptions.h"
-#include "platform/AppError.h"
 #include "platform/CdDrives.h"
 #include "platform/Paths.h"
 #include "settings/Preferences.h"
@@ -15,6 +14,7 @@
 #include "widgets/ImageListBox.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/Pictures.h"
+#include "widgets/ShowingFailures.h"
 #include "widgets/ToggleImage.h"
 #include "widgets/TrackBar.h"
 #include "widgets/TrayIcon.h"
@@ -297,7 +297,8 @@ void TMainfrm::createMenus()
         a->setObjectName(QString::fromLatin1(f.menuItemName));
         a->setCheckable(true);
         m_filterActions.append(a);
-        connect(a, &QAction::triggered, this, [this, code = f.code] { guarded([&] { applyFilter(code); }); });
+        connect(a, &QAction::triggered, this,
+            [this, code = f.code] { RunShowingFailures(this, [&] { applyFilter(code); }); });
     }
 
     m_balloonHint = new BalloonHint(this);
@@ -384,12 +385,13 @@ void TMainfrm::nameControls()
 
 void TMainfrm::connectControls()
 {
-    connect(comboboxgame, &QComboBox::activated, this, handler(&TMainfrm::comboboxgameChange));
-    connect(comboboxgame, &ImageListBox::aboutToShowPopup, this, handler(&TMainfrm::comboboxgameDropDown));
-    connect(lblgame, &ClickLabel::clicked, this, handler(&TMainfrm::lblgameClick));
+    connect(comboboxgame, &QComboBox::activated, this, ShowingFailures(this, &TMainfrm::comboboxgameChange));
+    connect(
+        comboboxgame, &ImageListBox::aboutToShowPopup, this, ShowingFailures(this, &TMainfrm::comboboxgameDropDown));
+    connect(lblgame, &ClickLabel::clicked, this, ShowingFailures(this, &TMainfrm::lblgameClick));
 
     auto reset = [this](ClickLabel *label, auto action) {
-        connect(label, &ClickLabel::clicked, this, [this, action] { guarded(action); });
+        connect(label, &ClickLabel::clicked, this, [this, action] { RunShowingFailures(this, action); });
     };
     reset(lblpath, [this] { editboxpath->clear(); });
     reset(lblgraphicsfilter, [this] { comboboxgraphics->setCurrentIndex(-1); });
@@ -418,47 +420,32 @@ void TMainfrm::connectControls()
     reset(lblwriteini, [this] { lblwriteiniClick(); });
     reset(lblcloseonrun, [this] { lblcloseonrunClick(); });
 
-    connect(comboboxBootParam, &DropDownBox::aboutToShowPopup, this, handler(&TMainfrm::comboboxBootParamDropDown));
+    connect(comboboxBootParam, &DropDownBox::aboutToShowPopup, this,
+        ShowingFailures(this, &TMainfrm::comboboxBootParamDropDown));
     comboboxBootParam->installEventFilter(this);
     comboboxBootParam->lineEdit()->installEventFilter(this);
 
-    connect(btnbrowse, &QPushButton::clicked, this, handler(&TMainfrm::btnbrowseClick));
+    connect(btnbrowse, &QPushButton::clicked, this, ShowingFailures(this, &TMainfrm::btnbrowseClick));
     connect(m_folderDetection, &FolderDetection::detected, this, &TMainfrm::browsedFolderDetected);
-    connect(btnUpdate, &QPushButton::clicked, this, handler(&TMainfrm::btnUpdateClick));
-    connect(btnclear, &QPushButton::clicked, this, handler(&TMainfrm::btnclearClick));
-    connect(btnShortcut, &QPushButton::clicked, this, handler(&TMainfrm::btnShortcutClick));
-    connect(btnrun, &QPushButton::clicked, this, handler(&TMainfrm::btnrunClick));
+    connect(btnUpdate, &QPushButton::clicked, this, ShowingFailures(this, &TMainfrm::btnUpdateClick));
+    connect(btnclear, &QPushButton::clicked, this, ShowingFailures(this, &TMainfrm::btnclearClick));
+    connect(btnShortcut, &QPushButton::clicked, this, ShowingFailures(this, &TMainfrm::btnShortcutClick));
+    connect(btnrun, &QPushButton::clicked, this, ShowingFailures(this, &TMainfrm::btnrunClick));
 
-    connect(MenuScummVMHomepage, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMHomepageClick));
-    connect(MenuRavoltHomepage, &QAction::triggered, this, handler(&TMainfrm::MenuRavoltHomepageClick));
-    connect(MenuScummVMIni, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMIniClick));
-    connect(MenuScummVMReadMe, &QAction::triggered, this, handler(&TMainfrm::MenuScummVMReadMeClick));
-    connect(MenuRavoltReadme, &QAction::triggered, this, handler(&TMainfrm::MenuRavoltReadmeClick));
-    connect(MenuAdditionalTools, &QAction::triggered, this, handler(&TMainfrm::MenuAdditionalToolsClick));
-    connect(MenuGameManager, &QAction::triggered, this, handler(&TMainfrm::MenuGameManagerClick));
-    connect(MenuScheduleUpdates, &QAction::triggered, this, handler(&TMainfrm::MenuScheduleUpdatesClick));
-    connect(MenuOptions, &QAction::triggered, this, handler(&TMainfrm::MenuOptionsClick));
+    connect(MenuScummVMHomepage, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuScummVMHomepageClick));
+    connect(MenuRavoltHomepage, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuRavoltHomepageClick));
+    connect(MenuScummVMIni, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuScummVMIniClick));
+    connect(MenuScummVMReadMe, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuScummVMReadMeClick));
+    connect(MenuRavoltReadme, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuRavoltReadmeClick));
+    connect(MenuAdditionalTools, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuAdditionalToolsClick));
+    connect(MenuGameManager, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuGameManagerClick));
+    connect(MenuScheduleUpdates, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuScheduleUpdatesClick));
+    connect(MenuOptions, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuOptionsClick));
     connect(m_trayIcon, &TrayIcon::restoreRequested, this, [this] {
         showNormal();
         raise();
         activateWindow();
     });
-}
-
-template <typename F> void TMainfrm::guarded(F &&work)
-{
-    // A failure no handler catches is shown in the standard error box and
-    // ends that handler, never the program.
-    try {
-        work();
-    } catch (const AppError &e) {
-        MessageBoxes::error(this, e.message());
-    }
-}
-
-std::function<void()> TMainfrm::handler(void (TMainfrm::*member)())
-{
-    return [this, member] { guarded([&] { (this->*member)(); }); };
 }
 
 void TMainfrm::requestEnd()

@@ -146,8 +146,6 @@ private:
     bool interactive() const { return !m_unattended; }
     void downloadHandled();
     void installDownloaded(const QString &program, const QString &parameters, const QString &workingFolder);
-    template <typename F> void guarded(F &&work);
-    std::function<void()> handler(void (TMainfrm::*member)());
     ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
     // Runs a modal window with the tray menu taken away meanwhile.
     template <typename F> void withoutTrayMenu(F &&showModal);

@@ -2,7 +2,6 @@
 // component.
 #include "app/gui/TMainfrm.h"
 
-#include "platform/AppError.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Paths.h"
 #include "settings/Preferences.h"
@@ -12,6 +11,7 @@
 #include "update/WebCopy.h"
 #include "update/gui/DownloadProgressWindow.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/ShowingFailures.h"
 #include "widgets/TrayIcon.h"
 #include "widgets/WindowOperations.h"
 
@@ -26,15 +26,6 @@ namespace
 
 // A version file is a few lines; anything larger is no version file.
 constexpr qint64 VersionFileLimit = 1024 * 1024;
-
-template <typename F> void showingFailures(QWidget *window, F &&work)
-{
-    try {
-        work();
-    } catch (const AppError &e) {
-        MessageBoxes::error(window, e.message());
-    }
-}
 
 QString shown(QString text)
 {
@@ -52,22 +43,22 @@ void TMainfrm::createDownloads()
     m_progressWindow = std::make_unique<DownloadProgressWindow>(m_webCopy, this);
 
     connect(m_webCopy, &WebCopy::fileStart, this,
-        [this](int idx) { showingFailures(this, [&] { WebCopy1FileStart(idx); }); });
+        [this](int idx) { RunShowingFailures(this, [&] { WebCopy1FileStart(idx); }); });
     connect(m_webCopy, &WebCopy::fileDone, this,
-        [this](int idx) { showingFailures(this, [&] { WebCopy1FileDone(idx); }); });
+        [this](int idx) { RunShowingFailures(this, [&] { WebCopy1FileDone(idx); }); });
     connect(m_webCopy, &WebCopy::urlNotFound, this,
-        [this](const QString &url) { showingFailures(this, [&] { WebCopy1URLNotFound(url); }); });
+        [this](const QString &url) { RunShowingFailures(this, [&] { WebCopy1URLNotFound(url); }); });
     connect(m_webCopy, &WebCopy::errorInfo, this,
-        [this](int code, const QString &info) { showingFailures(this, [&] { WebCopy1ErrorInfo(code, info); }); });
+        [this](int code, const QString &info) { RunShowingFailures(this, [&] { WebCopy1ErrorInfo(code, info); }); });
     connect(
-        m_webCopy, &WebCopy::connectError, this, [this] { showingFailures(this, [&] { WebCopy1ConnectError(); }); });
-    connect(m_webCopy, &WebCopy::copyCancel, this, [this] { showingFailures(this, [&] { WebCopy1CopyCancel(); }); });
+        m_webCopy, &WebCopy::connectError, this, [this] { RunShowingFailures(this, [&] { WebCopy1ConnectError(); }); });
+    connect(m_webCopy, &WebCopy::copyCancel, this, [this] { RunShowingFailures(this, [&] { WebCopy1CopyCancel(); }); });
 
-    connect(MenuDailyBuild, &QAction::triggered, this, handler(&TMainfrm::MenuDailyBuildClick));
-    connect(MenuStableBuild, &QAction::triggered, this, handler(&TMainfrm::MenuStableBuildClick));
-    connect(MenuCancelDownload, &QAction::triggered, this, handler(&TMainfrm::MenuCancelDownloadClick));
-    connect(MenuCheckForUpdate, &QAction::triggered, this, handler(&TMainfrm::MenuCheckForUpdateClick));
-    connect(MenuUpdateGlyphs, &QAction::triggered, this, handler(&TMainfrm::MenuUpdateGlyphsClick));
+    connect(MenuDailyBuild, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuDailyBuildClick));
+    connect(MenuStableBuild, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuStableBuildClick));
+    connect(MenuCancelDownload, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuCancelDownloadClick));
+    connect(MenuCheckForUpdate, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuCheckForUpdateClick));
+    connect(MenuUpdateGlyphs, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuUpdateGlyphsClick));
 }
 
 bool TMainfrm::StartSingleDownload(int item)

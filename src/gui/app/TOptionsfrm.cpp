@@ -2,7 +2,6 @@
 
 #include "app/gui/TMainfrm.h"
 #include "launch/LaunchOptions.h"
-#include "platform/AppError.h"
 #include "widgets/BalloonHint.h"
 #include "widgets/BoldHeading.h"
 #include "widgets/ClickLabel.h"
@@ -11,6 +10,7 @@
 #include "widgets/ImageListBox.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/Pictures.h"
+#include "widgets/ShowingFailures.h"
 #include "widgets/ToggleImage.h"
 #include "widgets/TrayIcon.h"
 #include "widgets/WindowOperations.h"
@@ -72,7 +72,7 @@ TOptionsfrm::TOptionsfrm(TMainfrm &main, const InterfaceTargets &targets)
 
     createControls();
     connectControls();
-    guarded([this] { FormCreate(); });
+    RunShowingFailures(this, [this] { FormCreate(); });
 }
 
 TOptionsfrm::~TOptionsfrm() = default;
@@ -205,7 +205,7 @@ void TOptionsfrm::createControls()
 void TOptionsfrm::connectControls()
 {
     auto onClick = [this](ClickLabel *label, void (TOptionsfrm::*member)()) {
-        connect(label, &ClickLabel::clicked, this, [this, member] { guarded([&] { (this->*member)(); }); });
+        connect(label, &ClickLabel::clicked, this, ShowingFailures(this, member));
     };
     onClick(lblFont, &TOptionsfrm::lblFontClick);
     onClick(lblDefault, &TOptionsfrm::lblDefaultClick);
@@ -222,24 +222,13 @@ void TOptionsfrm::connectControls()
         else if (t.preference == &Preferences::systemtray)
             onClick(t.label, &TOptionsfrm::lblSystemTrayClick);
         else // store only: the effect is at the next start, at Run or when a game is chosen
-            connect(t.label, &ClickLabel::clicked, this, [this, &t] { guarded([&] { flip(t); }); });
+            connect(t.label, &ClickLabel::clicked, this, [this, &t] { RunShowingFailures(this, [&] { flip(t); }); });
     }
-    connect(btnIniBrowse, &QPushButton::clicked, this, [this] { guarded([this] { btnIniBrowseClick(); }); });
-    connect(btnSavePath, &QPushButton::clicked, this, [this] { guarded([this] { btnSavePathClick(); }); });
-    connect(comboboxfont, &QComboBox::activated, this, [this] { guarded([this] { comboboxfontChange(); }); });
-    connect(comboboxgraphics, &QComboBox::activated, this, [this] { guarded([this] { comboboxgraphicsChange(); }); });
-    connect(this, &QDialog::finished, this, [this] { guarded([this] { FormClose(); }); });
-}
-
-template <typename F> void TOptionsfrm::guarded(F &&work)
-{
-    // A failure no handler catches is shown in the standard error box and
-    // ends that handler, never the program.
-    try {
-        work();
-    } catch (const AppError &e) {
-        MessageBoxes::error(this, e.message());
-    }
+    connect(btnIniBrowse, &QPushButton::clicked, this, ShowingFailures(this, &TOptionsfrm::btnIniBrowseClick));
+    connect(btnSavePath, &QPushButton::clicked, this, ShowingFailures(this, &TOptionsfrm::btnSavePathClick));
+    connect(comboboxfont, &QComboBox::activated, this, ShowingFailures(this, &TOptionsfrm::comboboxfontChange));
+    connect(comboboxgraphics, &QComboBox::activated, this, ShowingFailures(this, &TOptionsfrm::comboboxgraphicsChange));
+    connect(this, &QDialog::finished, this, ShowingFailures(this, &TOptionsfrm::FormClose));
 }
 
 const TOptionsfrm::Toggle &TOptionsfrm::toggle(const Preferences::IntValue &preference) const

@@ -55,7 +55,6 @@ private:
     struct Toggle;
     void createControls();
     void connectControls();
-    template <typename F> void guarded(F &&work);
     ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
     QLabel *addHeading(QLabel *heading, int left, int top, const QString &hint);
     // Flips the toggle, stores its state and applies its effect.

@@ -3,12 +3,12 @@
 #include "catalogue/DropDownWidth.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/ListItemText.h"
-#include "platform/AppError.h"
 #include "settings/Preferences.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ImageListBox.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/Pictures.h"
+#include "widgets/ShowingFailures.h"
 #include "widgets/ToggleImage.h"
 #include "widgets/WindowOperations.h"
 
@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <utility>
 
 using namespace Catalogue;
 
@@ -184,13 +186,8 @@ void TEditfrm::connectControls()
 
 template <typename F> void TEditfrm::guarded(F &&work)
 {
-    // A failure no handler catches is shown in the standard error box and
-    // ends that handler.
-    try {
-        work();
-    } catch (const AppError &e) {
-        MessageBoxes::error(this, e.message());
-    }
+    // The buttons follow whatever the handler changed, failed or not.
+    RunShowingFailures(this, std::forward<F>(work));
     showButtons();
 }
 

@@ -7,6 +7,7 @@
 #include "settings/Preferences.h"
 #include "update/UpdateTask.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/ShowingFailures.h"
 #include "widgets/WindowOperations.h"
 
 #include <QComboBox>
@@ -139,21 +140,11 @@ void Ttasksfrm::createControls()
 void Ttasksfrm::connectControls()
 {
     // User changes only: the showing of a task runs the handlers itself.
-    connect(m_comboboxtype, &QComboBox::activated, this, [this] { guarded([this] { comboboxtypeChange(); }); });
+    connect(m_comboboxtype, &QComboBox::activated, this, ShowingFailures(this, &Ttasksfrm::comboboxtypeChange));
     connect(
-        m_checklistboxDays, &QListWidget::itemChanged, this, [this] { guarded([this] { checklistboxDaysClick(); }); });
-    connect(m_btnApply, &QPushButton::clicked, this, [this] { guarded([this] { btnApplyClick(); }); });
-    connect(m_btnDelete, &QPushButton::clicked, this, [this] { guarded([this] { btnDeleteClick(); }); });
-}
-
-template <typename F> void Ttasksfrm::guarded(F &&work)
-{
-    // A scheduler failure shows its own text and ends the handler.
-    try {
-        work();
-    } catch (const AppError &e) {
-        MessageBoxes::error(this, e.message());
-    }
+        m_checklistboxDays, &QListWidget::itemChanged, this, ShowingFailures(this, &Ttasksfrm::checklistboxDaysClick));
+    connect(m_btnApply, &QPushButton::clicked, this, ShowingFailures(this, &Ttasksfrm::btnApplyClick));
+    connect(m_btnDelete, &QPushButton::clicked, this, ShowingFailures(this, &Ttasksfrm::btnDeleteClick));
 }
 
 void Ttasksfrm::FormCreate()
@@ -183,7 +174,8 @@ void Ttasksfrm::showEvent(QShowEvent *event)
 void Ttasksfrm::FormShow()
 {
     TaskScheduler &scheduler = TaskScheduler::instance();
-    guarded([&] {
+    // A scheduler failure shows its own text and ends the handler.
+    RunShowingFailures(this, [&] {
         scheduler.setTargetComputer(QString());
         const QString computer = SystemInfo::computerName();
         try {

@@ -44,7 +44,6 @@ private:
     void connectControls();
     QList<bool> checkedDays() const;
     bool anyDayChecked() const;
-    template <typename F> void guarded(F &&work);
     // The scheduler, pointed at the account the task was last applied for.
     TaskScheduler &taskList();
 
