@@ -25,6 +25,7 @@ class DropDownBox;
 class ImageListBox;
 class QAction;
 class QComboBox;
+class QDialog;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -149,6 +150,8 @@ private:
     ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
     // Runs a modal window with the tray menu taken away meanwhile.
     template <typename F> void withoutTrayMenu(F &&showModal);
+    // Runs a window modally, centred over this one, without the tray menu.
+    void runModal(QDialog *window);
 
     RunMode m_mode;
     bool m_endRequested = false;

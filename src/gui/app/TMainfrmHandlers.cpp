@@ -30,6 +30,7 @@
 #include "widgets/ToggleImage.h"
 #include "widgets/TrackBar.h"
 #include "widgets/TrayIcon.h"
+#include "widgets/WindowOperations.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -235,6 +236,11 @@ template <typename F> void TMainfrm::withoutTrayMenu(F &&showModal)
     m_trayIcon->setMenu(menu);
 }
 
+void TMainfrm::runModal(QDialog *window)
+{
+    withoutTrayMenu([&] { ExecCentredOver(window, this); });
+}
+
 void TMainfrm::MenuScummVMReadMeClick()
 {
     if (m_readme)
@@ -251,7 +257,7 @@ void TMainfrm::MenuGameManagerClick()
 {
     if (!m_editor)
         return;
-    withoutTrayMenu([this] { m_editor->showModal(this); });
+    runModal(m_editor);
     // The catalogue may have changed under the list and the options.
     applyFilter(Catalogue::AllGames);
     btnclearClick();
@@ -262,13 +268,13 @@ void TMainfrm::MenuScheduleUpdatesClick()
     if (!ScheduleUpdatesCommand::mayOpen(this))
         return;
     if (m_tasks)
-        withoutTrayMenu([this] { m_tasks->showCentred(this); });
+        runModal(m_tasks);
 }
 
 void TMainfrm::MenuOptionsClick()
 {
     if (m_options)
-        withoutTrayMenu([this] { m_options->exec(); });
+        runModal(m_options);
 }
 
 void TMainfrm::setToolsWindow(Ttoolsfrm *tools)
@@ -282,5 +288,5 @@ void TMainfrm::setToolsWindow(Ttoolsfrm *tools)
 void TMainfrm::MenuAdditionalToolsClick()
 {
     if (m_tools && m_tools->prepareTools(this))
-        withoutTrayMenu([this] { m_tools->showModalOver(this); });
+        runModal(m_tools);
 }

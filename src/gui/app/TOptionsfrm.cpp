@@ -432,10 +432,3 @@ void TOptionsfrm::setTrayIcon(int state)
 {
     m_main.trayIcon()->setActive(state == 1);
 }
-
-void TOptionsfrm::showEvent(QShowEvent *event)
-{
-    // Centred on the main window.
-    CentreWindow(this, &m_main);
-    QDialog::showEvent(event);
-}

@@ -48,7 +48,6 @@ public:
     void lblSystemTrayClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPlainTextEdit>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -72,9 +71,9 @@ void TReadMeFrm::showText(const QString &text, QWidget *centreOn)
         m_fontChosen = true;
     }
     RichEdit1->setPlainText(text);
-    m_centreOn = centreOn;
-    exec();
-    m_centreOn = nullptr;
+    // The size is the outside size: take off the frame it has, or will have.
+    resize(OutsideSize.shrunkBy(ExpectedFrameMargins(this, centreOn)));
+    ExecCentredOver(this, centreOn);
 }
 
 void TReadMeFrm::showFile(const QString &fileName, QWidget *centreOn)
@@ -91,14 +90,4 @@ void TReadMeFrm::done(int result)
 void TReadMeFrm::FormClose()
 {
     RichEdit1->clear();
-}
-
-void TReadMeFrm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
-    // The size is the outside size: take off the frame it has, or will have.
-    resize(OutsideSize.shrunkBy(ExpectedFrameMargins(this, m_centreOn)));
-    CentreWindow(this, m_centreOn);
 }

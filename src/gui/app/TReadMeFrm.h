@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 
 class QPlainTextEdit;
 
@@ -26,12 +25,8 @@ public:
     // Closing by any means (close button, Escape) ends here.
     void done(int result) override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void FormClose();
 
-    QPointer<QWidget> m_centreOn;
     bool m_fontChosen = false;
 };

@@ -217,20 +217,11 @@ void TEditfrm::showGames()
     m_comboboxeditgame->setItems(m_editor.games());
 }
 
-void TEditfrm::showModal(QWidget *centreOn)
-{
-    m_centreOn = centreOn;
-    exec();
-    m_centreOn = nullptr;
-}
-
 void TEditfrm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (m_centreOn)
-        CentreWindow(this, m_centreOn);
     m_closing = false;
     guarded([this] { FormShow(); });
 }

@@ -25,9 +25,6 @@ public:
     explicit TEditfrm(QWidget *parent = nullptr);
     ~TEditfrm() override;
 
-    // Shows the window modally, centred on `centreOn`; returns once closed.
-    void showModal(QWidget *centreOn);
-
     void FormShow();
     void FormClose();
     void comboboxeditgameChange(int index);
@@ -66,7 +63,6 @@ private:
     template <typename F> void guarded(F &&work);
 
     Catalogue::CatalogueEditor m_editor;
-    QPointer<QWidget> m_centreOn;
     bool m_closing = false;
 
     QLabel *m_lblGame = nullptr;

@@ -407,18 +407,3 @@ bool Ttoolsfrm::prepareTools(QWidget *mainWindow)
     applyAbrOffer();
     return true;
 }
-
-void Ttoolsfrm::showModalOver(QWidget *mainWindow)
-{
-    m_centreOn = mainWindow;
-    exec();
-    m_centreOn = nullptr;
-}
-
-void Ttoolsfrm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (event->spontaneous() || !m_centreOn)
-        return;
-    CentreWindow(this, m_centreOn);
-}

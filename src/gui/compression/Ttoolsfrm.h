@@ -28,10 +28,9 @@ public:
 
     // Fetches a download item for the missing encoders.
     void setDownload(ToolsCommand::Download download) { m_download = std::move(download); }
-    // The main menu's command: checks the tools, then shows the window
-    // modally over `mainWindow` (see showModalOver).
+    // The main menu's command: checks the tools before the window is shown
+    // over `mainWindow`; false when it is not to be shown.
     bool prepareTools(QWidget *mainWindow);
-    void showModalOver(QWidget *mainWindow);
 
     void FormCreate(const QFont &mainFont);
     void comboboxToolsChange();
@@ -51,7 +50,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
@@ -89,6 +87,5 @@ private:
     QString m_openFilter;
     QString m_versionText;
     ToolsCommand::Download m_download;
-    QPointer<QWidget> m_centreOn;
     bool m_toolsChecked = false; // the installed tools have been looked at
 };

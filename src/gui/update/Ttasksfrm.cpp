@@ -155,19 +155,11 @@ void Ttasksfrm::FormCreate()
     m_datetimeStartOn->setDate(now.date());
 }
 
-void Ttasksfrm::showCentred(QWidget *centreOn)
-{
-    m_centreOn = centreOn;
-    exec();
-    m_centreOn = nullptr;
-}
-
 void Ttasksfrm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    CentreWindow(this, m_centreOn);
     FormShow();
 }
 

@@ -22,10 +22,6 @@ class Ttasksfrm : public QDialog
 public:
     explicit Ttasksfrm(QWidget *parent = nullptr);
 
-    // Shows the window modally, centred on `centreOn` (the screen when
-    // null); returns when it is closed.
-    void showCentred(QWidget *centreOn);
-
     void FormCreate();
     void FormShow();
     int FindUpdateTask();
@@ -64,6 +60,4 @@ private:
     QLabel *m_lblPasswordExplain = nullptr;
     QPushButton *m_btnApply = nullptr;
     QPushButton *m_btnDelete = nullptr;
-
-    QPointer<QWidget> m_centreOn;
 };

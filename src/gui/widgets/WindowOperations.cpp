@@ -2,8 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -69,6 +72,48 @@ void CentreWindow(QWidget *window, const QWidget *over)
     // A framed window's position is its frame's; until a window manager has
     // framed it, it is its client area's.
     window->move(own.isNull() ? frameTopLeft + QPoint(frame.left(), frame.top()) : frameTopLeft);
+}
+
+namespace
+{
+
+// Centres the window each time it is shown, before it is drawn.
+class CentringOnShow : public QObject
+{
+public:
+    CentringOnShow(QWidget *window, const QWidget *over)
+        : m_window(window)
+        , m_over(over)
+    {
+        window->installEventFilter(this);
+    }
+    ~CentringOnShow() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+    CentringOnShow(const CentringOnShow &) = delete;
+    CentringOnShow &operator=(const CentringOnShow &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show && !event->spontaneous())
+            CentreWindow(m_window, m_over);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<const QWidget> m_over;
+};
+
+} // namespace
+
+int ExecCentredOver(QDialog *dialog, const QWidget *over)
+{
+    CentringOnShow centring(dialog, over);
+    return dialog->exec();
 }
 
 void SetWindowControlsEnabled(QWidget *window, bool enabled)

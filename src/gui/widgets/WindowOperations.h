@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+class QDialog;
 class QMargins;
 class QPoint;
 class QRect;
@@ -25,6 +26,10 @@ void CentreWindow(QWidget *window, QSize outside, const QWidget *over);
 // the first time, the frame of `over`'s window (or of any framed window),
 // which the window manager will give it too.
 void CentreWindow(QWidget *window, const QWidget *over);
+
+// Runs the dialog modally, centred over `over`'s window (on the screen when
+// null) as CentreWindow does, before it is first drawn; returns its result.
+int ExecCentredOver(QDialog *dialog, const QWidget *over);
 
 // The frame the window has, or will have when it is first framed.
 QMargins ExpectedFrameMargins(const QWidget *window, const QWidget *over);
