@@ -173,7 +173,7 @@ private:
     // Game list and filter menu.
     ImageListBox *comboboxgame = nullptr;
     ClickLabel *lblgame = nullptr;
-    QMenu *PopupMenu4 = nullptr;
+    QMenu *PopupMenu4 = nullptr; // the Game label's filter menu
     QList<QAction *> m_filterActions; // by menu position
 
     QLineEdit *editboxpath = nullptr;
@@ -228,9 +228,9 @@ private:
     QPushButton *btnShortcut = nullptr;
     QPushButton *btnrun = nullptr;
 
-    QMenu *PopupMenu1 = nullptr;
-    QMenu *PopupMenu2 = nullptr;
-    QMenu *PopupMenu3 = nullptr;
+    QMenu *PopupMenu1 = nullptr; // the launcher's menu: the tray icon's, and a right click on the window
+    QMenu *PopupMenu2 = nullptr; // the Update button's: daily or stable build
+    QMenu *PopupMenu3 = nullptr; // the tray icon's while a download runs
     QAction *MenuScummVMReadMe = nullptr;
     QAction *MenuRavoltReadme = nullptr;
     QAction *MenuScummVMHomepage = nullptr;

@@ -20,8 +20,6 @@ public:
     // anything, when the file cannot be read.
     void showFile(const QString &fileName, QWidget *centreOn);
 
-    QPlainTextEdit *RichEdit1 = nullptr;
-
     // Closing by any means (close button, Escape) ends here.
     void done(int result) override;
 
@@ -29,4 +27,7 @@ private:
     void FormClose();
 
     bool m_fontChosen = false;
+    // The readme as plain text, named after itself (setObjectName) for the
+    // tests; typing in it changes nothing on disk.
+    QPlainTextEdit *RichEdit1 = nullptr;
 };

@@ -32,11 +32,6 @@ public:
     // False when the logo could not be decoded; such a splash is never shown.
     bool hasLogo() const { return m_hasLogo; }
 
-    QLabel *imglogo = nullptr;
-    QLabel *lblabout = nullptr;
-    // 2000 ms, single shot, started only when the splash is shown.
-    QTimer *Timer1 = nullptr;
-
 private:
     void createControls(const QByteArray &logoJpeg);
     void FormCreate();
@@ -44,4 +39,9 @@ private:
     void centreOnScreen();
 
     bool m_hasLogo = false;
+    // Controls, named after themselves (setObjectName) for the tests.
+    QLabel *imglogo = nullptr;
+    QLabel *lblabout = nullptr;
+    // 2000 ms, single shot, started only when the splash is shown.
+    QTimer *Timer1 = nullptr;
 };

@@ -29,6 +29,12 @@
 using TestSupport::readFile;
 using TestSupport::writeFile;
 
+// The readme window's text.
+QPlainTextEdit *textView(const TReadMeFrm &frm)
+{
+    return control<QPlainTextEdit>(&frm, "RichEdit1");
+}
+
 // Watches the readme window: records each showing, runs the test's action
 // inside the modal loop, then closes the window.
 class ShowWatcher : public QObject
@@ -53,7 +59,7 @@ protected:
         if (event->type() == QEvent::Show) {
             ++showings;
             QTimer::singleShot(0, &m_frm, [this] {
-                texts << m_frm.RichEdit1->toPlainText();
+                texts << textView(m_frm)->toPlainText();
                 modal = m_frm.isModal() && m_frm.isVisible();
                 // The frame a window manager gave it, or a simulated one.
                 const QRect frame(m_frm.pos(), m_frm.size().grownBy(ExpectedFrameMargins(&m_frm, nullptr)));
@@ -125,13 +131,13 @@ void TestReadMeFrm::designedWindow()
         "the test's font setup is not in force");
     // The text is shown in a fixed-pitch font of the designed size.
     QFont shownFont;
-    ShowWatcher watcher(frm, [&](TReadMeFrm &shown) { shownFont = shown.RichEdit1->font(); });
+    ShowWatcher watcher(frm, [&](TReadMeFrm &shown) { shownFont = textView(shown)->font(); });
     frm.showText("a  b\nab  c\n", nullptr);
     QCOMPARE(watcher.showings, 1);
     QCOMPARE(shownFont.pixelSize(), 11);
     QVERIFY(QFontInfo(shownFont).fixedPitch());
-    QCOMPARE(frm.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QVERIFY(!frm.RichEdit1->isReadOnly());
+    QCOMPARE(textView(frm)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(!textView(frm)->isReadOnly());
 }
 
 void TestReadMeFrm::showsFileModallyOverParent()
@@ -157,7 +163,7 @@ void TestReadMeFrm::showsFileModallyOverParent()
         QCOMPARE(watcher.outside, QSize(674, 344));
         QVERIFY((watcher.centre - mainCentre).manhattanLength() <= 2);
         QVERIFY(!frm.isVisible());
-        QVERIFY(frm.RichEdit1->toPlainText().isEmpty());
+        QVERIFY(textView(frm)->toPlainText().isEmpty());
     }
 }
 
@@ -175,16 +181,16 @@ void TestReadMeFrm::typedTextIsGoneNextTime()
     bool first = true;
     ShowWatcher watcher(frm, [&](TReadMeFrm &f) {
         if (first) {
-            f.RichEdit1->moveCursor(QTextCursor::End);
-            QTest::keyClicks(f.RichEdit1, "typed");
-            QVERIFY(f.RichEdit1->toPlainText().endsWith("typed"));
+            textView(f)->moveCursor(QTextCursor::End);
+            QTest::keyClicks(textView(f), "typed");
+            QVERIFY(textView(f)->toPlainText().endsWith("typed"));
             if (byEscape)
                 QTest::keyClick(&f, Qt::Key_Escape);
         }
         first = false;
     });
     frm.showText("the text", nullptr);
-    QVERIFY(frm.RichEdit1->toPlainText().isEmpty());
+    QVERIFY(textView(frm)->toPlainText().isEmpty());
     frm.showText("the text", nullptr);
     QCOMPARE(watcher.texts, QStringList({ "the text", "the text" }));
 }

@@ -1,6 +1,7 @@
 #include "app/gui/TSplashScreen.h"
 #include "common/PreferencesFixture.h"
 #include "common/TestEnvironment.h"
+#include "common/TestSupport.h"
 #include "settings/Preferences.h"
 
 #include <QElapsedTimer>
@@ -53,13 +54,13 @@ void TestSplashScreen::designedLayout()
     QCOMPARE(s.size(), QSize(343, 241));
     QVERIFY(s.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(s.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(s.imglogo->geometry(), QRect(-1, -1, 345, 244));
-    QCOMPARE(s.imglogo->pixmap().size(), QSize(345, 244));
-    QCOMPARE(s.lblabout->geometry(), QRect(0, 248, 273, 21));
-    QVERIFY(s.lblabout->text().startsWith("Version 1.4.0"));
-    QCOMPARE(s.Timer1->interval(), 2000);
-    QVERIFY(s.Timer1->isSingleShot());
-    QVERIFY(!s.Timer1->isActive());
+    QCOMPARE(control<QLabel>(&s, "imglogo")->geometry(), QRect(-1, -1, 345, 244));
+    QCOMPARE(control<QLabel>(&s, "imglogo")->pixmap().size(), QSize(345, 244));
+    QCOMPARE(control<QLabel>(&s, "lblabout")->geometry(), QRect(0, 248, 273, 21));
+    QVERIFY(control<QLabel>(&s, "lblabout")->text().startsWith("Version 1.4.0"));
+    QCOMPARE(control<QTimer>(&s, "Timer1")->interval(), 2000);
+    QVERIFY(control<QTimer>(&s, "Timer1")->isSingleShot());
+    QVERIFY(!control<QTimer>(&s, "Timer1")->isActive());
     QVERIFY(!s.isVisible());
 }
 
@@ -86,7 +87,7 @@ void TestSplashScreen::showRule()
     if (!shown)
         return;
     QVERIFY(m_splash->isVisible());
-    QCOMPARE(m_splash->Timer1->isActive(), shown);
+    QCOMPARE(control<QTimer>(m_splash, "Timer1")->isActive(), shown);
     if (shown) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(m_splash->frameGeometry().center(), screen.center());
@@ -107,7 +108,7 @@ void TestSplashScreen::corruptLogoGivesNoSplash()
     m_splash = TSplashScreen::showAtStart(logo);
     QVERIFY(!m_splash->hasLogo());
     QVERIFY(!m_splash->isVisible());
-    QVERIFY(!m_splash->Timer1->isActive());
+    QVERIFY(!control<QTimer>(m_splash, "Timer1")->isActive());
 }
 
 void TestSplashScreen::timerClosesItAfterTwoSeconds()
