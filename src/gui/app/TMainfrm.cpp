@@ -13,6 +13,7 @@
 #include "widgets/ClickLabel.h"
 #include "widgets/ImageListBox.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/NewControl.h"
 #include "widgets/Pictures.h"
 #include "widgets/ShowingFailures.h"
 #include "widgets/ToggleImage.h"
@@ -36,9 +37,9 @@
 namespace
 {
 
-ImageListBox *imageBox(QWidget *parent, QRect geometry, const QString &hint)
+ImageListBox *imageBox(QWidget *parent, const char *name, QRect geometry, const QString &hint)
 {
-    auto *box = new ImageListBox(parent);
+    auto *box = Named(new ImageListBox(parent), name);
     box->setImageSet(&Pictures::secondImageInSet, Pictures::secondImageSize);
     box->setGeometry(geometry);
     box->setToolTip(hint);
@@ -46,9 +47,10 @@ ImageListBox *imageBox(QWidget *parent, QRect geometry, const QString &hint)
 }
 
 // A slider over `range`, at its default, for the option `what`.
-TrackBar *trackBar(QWidget *parent, int left, int top, TLaunchSettings::SliderRange range, const char *what)
+TrackBar *trackBar(
+    QWidget *parent, const char *name, int left, int top, TLaunchSettings::SliderRange range, const char *what)
 {
-    auto *bar = new TrackBar(parent);
+    auto *bar = Named(new TrackBar(parent), name);
     bar->setRange(range.minimum, range.maximum);
     bar->setValue(range.byDefault);
     bar->setGeometry(left, top, 81, 25);
@@ -66,10 +68,9 @@ QString resetHint(TLaunchSettings::SliderRange range, const char *what)
     return QStringLiteral("Set the %1 back to the default setting (%2)").arg(QLatin1String(what)).arg(range.byDefault);
 }
 
-QPushButton *button(QWidget *parent, int top, const QString &caption, const QString &hint)
+QPushButton *button(QWidget *parent, const char *name, int top, const QString &caption, const QString &hint)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setGeometry(584, top, 95, 25);
+    auto *b = NewControl<QPushButton>(parent, name, { 584, top, 95, 25 }, caption);
     b->setToolTip(hint);
     return b;
 }
@@ -91,7 +92,6 @@ TMainfrm::TMainfrm(RunMode mode, QWidget *parent)
 
     createControls();
     createMenus();
-    nameControls();
     connectControls();
     createDownloads();
     FormCreate();
@@ -126,70 +126,81 @@ void TMainfrm::showEvent(QShowEvent *event)
 
 TMainfrm::~TMainfrm() = default;
 
-ClickLabel *TMainfrm::addLabel(const QString &caption, int left, int top, const QString &hint)
+ClickLabel *TMainfrm::addLabel(const char *name, const QString &caption, int left, int top, const QString &hint)
 {
-    return new ClickLabel(caption, this, left, top, hint);
+    return Named(new ClickLabel(caption, this, left, top, hint), name);
 }
 
 void TMainfrm::createControls()
 {
-    lblgame = addLabel(QStringLiteral("Game"), 8, 8, QString());
-    comboboxgame = new ImageListBox(this);
+    lblgame = addLabel("lblgame", QStringLiteral("Game"), 8, 8, QString());
+    comboboxgame = Named(new ImageListBox(this), "comboboxgame");
     comboboxgame->setImageSet(
         &Pictures::glyphInSet, Pictures::glyphSize, Pictures::compatibilityGlyph(Pictures::unratedGlyph));
     comboboxgame->setGeometry(8, 24, 333, 22);
     comboboxgame->setDropDownWidth(333);
     comboboxgame->setToolTip(QStringLiteral("Select a game"));
 
-    lblpath = addLabel(QStringLiteral("Path"), 352, 8, QStringLiteral("Clear the game path"));
-    editboxpath = new QLineEdit(this);
-    editboxpath->setGeometry(352, 24, 217, 21);
+    lblpath = addLabel("lblpath", QStringLiteral("Path"), 352, 8, QStringLiteral("Clear the game path"));
+    editboxpath = NewControl<QLineEdit>(this, "editboxpath", { 352, 24, 217, 21 });
 
-    lblgraphicsfilter
-        = addLabel(QStringLiteral("Graphics Filter"), 8, 56, QStringLiteral("Clear the selected Graphics Filter"));
-    comboboxgraphics = imageBox(this, { 8, 72, 210, 22 }, QStringLiteral("Select a Graphics Filter"));
+    lblgraphicsfilter = addLabel("lblgraphicsfilter", QStringLiteral("Graphics Filter"), 8, 56,
+        QStringLiteral("Clear the selected Graphics Filter"));
+    comboboxgraphics
+        = imageBox(this, "comboboxgraphics", { 8, 72, 210, 22 }, QStringLiteral("Select a Graphics Filter"));
     comboboxgraphics->setItems(LaunchOptions::itemTexts(LaunchOptions::graphicsFilters()));
 
-    lblsound = addLabel(QStringLiteral("Sound Mode"), 8, 104, QStringLiteral("Clear the selected Sound Mode"));
-    comboboxsound = imageBox(this, { 8, 120, 210, 22 },
+    lblsound
+        = addLabel("lblsound", QStringLiteral("Sound Mode"), 8, 104, QStringLiteral("Clear the selected Sound Mode"));
+    comboboxsound = imageBox(this, "comboboxsound", { 8, 120, 210, 22 },
         QStringLiteral("Select a Sound Mode. If none is selected then the appropriate sound "
                        "mode is automatically selected by ScummVM"));
     comboboxsound->setItems(LaunchOptions::itemTexts(LaunchOptions::soundModes()));
 
-    lbllanguage = addLabel(QStringLiteral("Language"), 8, 152, QStringLiteral("Clear the selected language"));
-    comboboxlanguage = imageBox(this, { 8, 168, 210, 22 },
+    lbllanguage
+        = addLabel("lbllanguage", QStringLiteral("Language"), 8, 152, QStringLiteral("Clear the selected language"));
+    comboboxlanguage = imageBox(this, "comboboxlanguage", { 8, 168, 210, 22 },
         QStringLiteral("Select a language. This option is only available for certain games"));
     comboboxlanguage->setItems(LaunchOptions::itemTexts(LaunchOptions::initialLanguages()));
 
-    lblcddrive = addLabel(QStringLiteral("Cd Drive"), 8, 200, QStringLiteral("Clear the selected Cd Drive"));
-    comboboxcddrive = imageBox(this, { 8, 216, 66, 22 }, QStringLiteral("Select a drive to play cd-audio from"));
-    lblJoystick = addLabel(QStringLiteral("Joystick"), 79, 200, QStringLiteral("Disable Joystick control"));
-    comboboxJoystick = imageBox(this, { 79, 216, 66, 22 },
+    lblcddrive
+        = addLabel("lblcddrive", QStringLiteral("Cd Drive"), 8, 200, QStringLiteral("Clear the selected Cd Drive"));
+    comboboxcddrive
+        = imageBox(this, "comboboxcddrive", { 8, 216, 66, 22 }, QStringLiteral("Select a drive to play cd-audio from"));
+    lblJoystick
+        = addLabel("lblJoystick", QStringLiteral("Joystick"), 79, 200, QStringLiteral("Disable Joystick control"));
+    comboboxJoystick = imageBox(this, "comboboxJoystick", { 79, 216, 66, 22 },
         QStringLiteral("Select Joystick to use. If none are selected then joystick control is disabled"));
     comboboxJoystick->setItems(LaunchOptions::itemTexts(LaunchOptions::joysticks()));
-    lblPlatform = addLabel(QStringLiteral("Platform"), 152, 200, QStringLiteral("Clear the selected Platform"));
-    comboboxPlatform = imageBox(this, { 151, 216, 66, 22 }, QStringLiteral("Select a platform. Pc is the default"));
+    lblPlatform
+        = addLabel("lblPlatform", QStringLiteral("Platform"), 152, 200, QStringLiteral("Clear the selected Platform"));
+    comboboxPlatform = imageBox(
+        this, "comboboxPlatform", { 151, 216, 66, 22 }, QStringLiteral("Select a platform. Pc is the default"));
     comboboxPlatform->setItems(LaunchOptions::itemTexts(LaunchOptions::platforms()));
 
     const TLaunchSettings::SliderRange volume = TLaunchSettings::VolumeRange;
-    lblmusicvolume = addLabel(QStringLiteral("Music Volume"), 256, 56, resetHint(volume, "Music Volume"));
-    trackbarMusicVolume = trackBar(this, 248, 70, volume, "Music Volume");
-    lblsfxvolume = addLabel(QStringLiteral("Sfx Volume"), 256, 104, resetHint(volume, "Sfx Volume"));
-    trackbarSfxVolume = trackBar(this, 248, 118, volume, "Sfx Volume");
-    lblSpeechVolume = addLabel(QStringLiteral("Speech Volume"), 256, 152, resetHint(volume, "Speech Volume"));
-    trackbarSpeechVolume = trackBar(this, 248, 166, volume, "Speech Volume");
-    lblmusictempo
-        = addLabel(QStringLiteral("Music Tempo"), 352, 56, resetHint(TLaunchSettings::MusicTempoRange, "Music Tempo"));
-    trackbarMusicTempo = trackBar(this, 344, 70, TLaunchSettings::MusicTempoRange, "Music Tempo");
-    lbltalkspeed
-        = addLabel(QStringLiteral("Talk Speed"), 352, 104, resetHint(TLaunchSettings::TalkSpeedRange, "Talk Speed"));
-    trackbarTalkSpeed = trackBar(this, 344, 118, TLaunchSettings::TalkSpeedRange, "Talk Speed");
-    lbldebug
-        = addLabel(QStringLiteral("Debug Level"), 352, 152, resetHint(TLaunchSettings::DebugLevelRange, "Debug Level"));
-    trackbarDebugLevel = trackBar(this, 344, 166, TLaunchSettings::DebugLevelRange, "Debug Level");
+    lblmusicvolume
+        = addLabel("lblmusicvolume", QStringLiteral("Music Volume"), 256, 56, resetHint(volume, "Music Volume"));
+    trackbarMusicVolume = trackBar(this, "trackbarMusicVolume", 248, 70, volume, "Music Volume");
+    lblsfxvolume = addLabel("lblsfxvolume", QStringLiteral("Sfx Volume"), 256, 104, resetHint(volume, "Sfx Volume"));
+    trackbarSfxVolume = trackBar(this, "trackbarSfxVolume", 248, 118, volume, "Sfx Volume");
+    lblSpeechVolume
+        = addLabel("lblSpeechVolume", QStringLiteral("Speech Volume"), 256, 152, resetHint(volume, "Speech Volume"));
+    trackbarSpeechVolume = trackBar(this, "trackbarSpeechVolume", 248, 166, volume, "Speech Volume");
+    lblmusictempo = addLabel("lblmusictempo", QStringLiteral("Music Tempo"), 352, 56,
+        resetHint(TLaunchSettings::MusicTempoRange, "Music Tempo"));
+    trackbarMusicTempo = trackBar(this, "trackbarMusicTempo", 344, 70, TLaunchSettings::MusicTempoRange, "Music Tempo");
+    lbltalkspeed = addLabel("lbltalkspeed", QStringLiteral("Talk Speed"), 352, 104,
+        resetHint(TLaunchSettings::TalkSpeedRange, "Talk Speed"));
+    trackbarTalkSpeed = trackBar(this, "trackbarTalkSpeed", 344, 118, TLaunchSettings::TalkSpeedRange, "Talk Speed");
+    lbldebug = addLabel("lbldebug", QStringLiteral("Debug Level"), 352, 152,
+        resetHint(TLaunchSettings::DebugLevelRange, "Debug Level"));
+    trackbarDebugLevel
+        = trackBar(this, "trackbarDebugLevel", 344, 166, TLaunchSettings::DebugLevelRange, "Debug Level");
 
-    lblBootParam = addLabel(QStringLiteral("Boot Param"), 448, 56, QStringLiteral("Clear the selected Boot Parameter"));
-    comboboxBootParam = new DropDownBox(this);
+    lblBootParam = addLabel(
+        "lblBootParam", QStringLiteral("Boot Param"), 448, 56, QStringLiteral("Clear the selected Boot Parameter"));
+    comboboxBootParam = Named(new DropDownBox(this), "comboboxBootParam");
     comboboxBootParam->setEditable(true);
     comboboxBootParam->setInsertPolicy(QComboBox::NoInsert);
     comboboxBootParam->setMaxVisibleItems(10);
@@ -197,8 +208,9 @@ void TMainfrm::createControls()
     comboboxBootParam->setToolTip(
         QStringLiteral("Enter or select a Boot Parameter to start at a certain point in the game"));
 
-    lblOther = addLabel(QStringLiteral("Other Options"), 448, 104, QStringLiteral("Clear the specified options"));
-    comboboxOther = new QComboBox(this);
+    lblOther = addLabel(
+        "lblOther", QStringLiteral("Other Options"), 448, 104, QStringLiteral("Clear the specified options"));
+    comboboxOther = Named(new QComboBox(this), "comboboxOther");
     comboboxOther->setEditable(true);
     comboboxOther->setInsertPolicy(QComboBox::NoInsert);
     comboboxOther->setMaxVisibleItems(10);
@@ -210,55 +222,63 @@ void TMainfrm::createControls()
     // "--copy-protection" just fills the 85 pixels: clipped, never elided.
     comboboxOther->view()->setTextElideMode(Qt::ElideNone);
 
-    lblloadgame = addLabel(QStringLiteral("Load Game"), 448, 152, QStringLiteral("Clear the selected saved game"));
-    comboboxLoadGame = imageBox(this, { 448, 168, 66, 22 },
+    lblloadgame = addLabel(
+        "lblloadgame", QStringLiteral("Load Game"), 448, 152, QStringLiteral("Clear the selected saved game"));
+    comboboxLoadGame = imageBox(this, "comboboxLoadGame", { 448, 168, 66, 22 },
         QStringLiteral("Select a saved game to load. If no saved games are available then this is disabled"));
     comboboxLoadGame->setDropDownWidth(205);
 
     struct ToggleSpec {
         ToggleImage **image;
+        const char *imageName;
         ClickLabel **label;
+        const char *labelName;
         int left, top;
         const char *caption;
         const char *hint;
         bool initial;
     };
     const ToggleSpec toggles[] = {
-        { &imgFullscreen, &lblfullscreen, 256, 200, "Fullscreen",
+        { &imgFullscreen, "imgFullscreen", &lblfullscreen, "lblfullscreen", 256, 200, "Fullscreen",
             "Enable/Disable fullscreen display in ScummVM. Alt + Enter switches between fullscreen/windowed ingame",
             false },
-        { &imgAspectRatio, &lblaspectratio, 256, 224, "Aspect Ratio", "Enable/Disable Aspect Ratio Correction", true },
-        { &imgSubtitles, &lblsubtitles, 352, 200, "Subtitles", "Enable/Disable Subtitles in talkie games", true },
-        { &imgDumpScripts, &lbldumpscripts, 352, 224, "Dump Scripts",
+        { &imgAspectRatio, "imgAspectRatio", &lblaspectratio, "lblaspectratio", 256, 224, "Aspect Ratio",
+            "Enable/Disable Aspect Ratio Correction", true },
+        { &imgSubtitles, "imgSubtitles", &lblsubtitles, "lblsubtitles", 352, 200, "Subtitles",
+            "Enable/Disable Subtitles in talkie games", true },
+        { &imgDumpScripts, "imgDumpScripts", &lbldumpscripts, "lbldumpscripts", 352, 224, "Dump Scripts",
             "Dumps the game's scripts to a folder called dumps in the folder where ScummVM is located", false },
-        { &imgWriteIni, &lblwriteini, 448, 200, "Save Settings", "Save the settings when run is clicked", false },
-        { &imgCloseOnRun, &lblcloseonrun, 448, 224, "Close On Run",
+        { &imgWriteIni, "imgWriteIni", &lblwriteini, "lblwriteini", 448, 200, "Save Settings",
+            "Save the settings when run is clicked", false },
+        { &imgCloseOnRun, "imgCloseOnRun", &lblcloseonrun, "lblcloseonrun", 448, 224, "Close On Run",
             "If enabled then ScummVM Ravolt closes and launches ScummVM with the specified settings when run is "
             "clicked",
             false },
     };
     for (const ToggleSpec &t : toggles) {
-        *t.image = new ToggleImage(this);
+        *t.image = Named(new ToggleImage(this), t.imageName);
         (*t.image)->move(t.left, t.top);
         (*t.image)->setState(t.initial);
-        *t.label = addLabel(QString::fromLatin1(t.caption), t.left + 16, t.top, QString::fromLatin1(t.hint));
+        *t.label
+            = addLabel(t.labelName, QString::fromLatin1(t.caption), t.left + 16, t.top, QString::fromLatin1(t.hint));
     }
 
-    btnbrowse = button(
-        this, 22, QStringLiteral("Browse"), QStringLiteral("Browse for the folder with the game's datafiles in"));
-    btnUpdate = button(this, 70, QStringLiteral("Update"),
+    btnbrowse = button(this, "btnbrowse", 22, QStringLiteral("Browse"),
+        QStringLiteral("Browse for the folder with the game's datafiles in"));
+    btnUpdate = button(this, "btnUpdate", 70, QStringLiteral("Update"),
         QStringLiteral("Automatically download and unpack a version of ScummVM to the current folder"));
-    btnclear = button(this, 118, QStringLiteral("Clear All"), QStringLiteral("Clear the selected game's settings"));
-    btnShortcut = button(this, 166, QStringLiteral("Create Shortcut"),
+    btnclear = button(
+        this, "btnclear", 118, QStringLiteral("Clear All"), QStringLiteral("Clear the selected game's settings"));
+    btnShortcut = button(this, "btnShortcut", 166, QStringLiteral("Create Shortcut"),
         QStringLiteral("Create a desktop shortcut to the game with the selected settings"));
-    btnrun = button(this, 214, QStringLiteral("Run"), QStringLiteral("Run the game"));
+    btnrun = button(this, "btnrun", 214, QStringLiteral("Run"), QStringLiteral("Run the game"));
 }
 
 void TMainfrm::createMenus()
 {
     // The pictures are drawn when the menu first opens, not at start.
-    auto item = [](QMenu *menu, const char *caption, int picture) {
-        QAction *a = menu->addAction(QString::fromLatin1(caption));
+    auto item = [](QMenu *menu, const char *name, const char *caption, int picture) {
+        QAction *a = Named(menu->addAction(QString::fromLatin1(caption)), name);
         if (picture >= 0)
             connect(menu, &QMenu::aboutToShow, a, [a, picture] {
                 if (a->icon().isNull())
@@ -267,34 +287,33 @@ void TMainfrm::createMenus()
         return a;
     };
 
-    PopupMenu1 = new QMenu(this);
-    MenuScummVMReadMe = item(PopupMenu1, "ScummVM ReadMe", Pictures::Readme);
-    MenuRavoltReadme = item(PopupMenu1, "Ravolt ReadMe", Pictures::Readme);
+    PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
+    MenuScummVMReadMe = item(PopupMenu1, "MenuScummVMReadMe", "ScummVM ReadMe", Pictures::Readme);
+    MenuRavoltReadme = item(PopupMenu1, "MenuRavoltReadme", "Ravolt ReadMe", Pictures::Readme);
     PopupMenu1->addSeparator();
-    MenuScummVMHomepage = item(PopupMenu1, "ScummVM Homepage", Pictures::Homepage);
-    MenuRavoltHomepage = item(PopupMenu1, "ScummVM Ravolt Homepage", Pictures::Homepage);
+    MenuScummVMHomepage = item(PopupMenu1, "MenuScummVMHomepage", "ScummVM Homepage", Pictures::Homepage);
+    MenuRavoltHomepage = item(PopupMenu1, "MenuRavoltHomepage", "ScummVM Ravolt Homepage", Pictures::Homepage);
     PopupMenu1->addSeparator();
-    MenuScummVMIni = item(PopupMenu1, "ScummVM.ini", Pictures::IniFile);
+    MenuScummVMIni = item(PopupMenu1, "MenuScummVMIni", "ScummVM.ini", Pictures::IniFile);
     PopupMenu1->addSeparator();
-    MenuCheckForUpdate = item(PopupMenu1, "Check for Update", Pictures::CheckForUpdate);
-    MenuUpdateGlyphs = item(PopupMenu1, "Update Glyphs", Pictures::GlyphUpdate);
+    MenuCheckForUpdate = item(PopupMenu1, "MenuCheckForUpdate", "Check for Update", Pictures::CheckForUpdate);
+    MenuUpdateGlyphs = item(PopupMenu1, "MenuUpdateGlyphs", "Update Glyphs", Pictures::GlyphUpdate);
     PopupMenu1->addSeparator();
-    MenuOptions = item(PopupMenu1, "Options", Pictures::Options);
-    MenuGameManager = item(PopupMenu1, "Game Manager", Pictures::IniFile);
-    MenuAdditionalTools = item(PopupMenu1, "Additional Tools", Pictures::AdditionalTools);
-    MenuScheduleUpdates = item(PopupMenu1, "Schedule Updates", Pictures::Schedule);
+    MenuOptions = item(PopupMenu1, "MenuOptions", "Options", Pictures::Options);
+    MenuGameManager = item(PopupMenu1, "MenuGameManager", "Game Manager", Pictures::IniFile);
+    MenuAdditionalTools = item(PopupMenu1, "MenuAdditionalTools", "Additional Tools", Pictures::AdditionalTools);
+    MenuScheduleUpdates = item(PopupMenu1, "MenuScheduleUpdates", "Schedule Updates", Pictures::Schedule);
 
-    PopupMenu2 = new QMenu(this);
-    MenuDailyBuild = item(PopupMenu2, "Daily Build", -1);
-    MenuStableBuild = item(PopupMenu2, "Stable Build", -1);
+    PopupMenu2 = Named(new QMenu(this), "PopupMenu2");
+    MenuDailyBuild = item(PopupMenu2, "MenuDailyBuild", "Daily Build", -1);
+    MenuStableBuild = item(PopupMenu2, "MenuStableBuild", "Stable Build", -1);
 
-    PopupMenu3 = new QMenu(this);
-    MenuCancelDownload = item(PopupMenu3, "Cancel download and exit", -1);
+    PopupMenu3 = Named(new QMenu(this), "PopupMenu3");
+    MenuCancelDownload = item(PopupMenu3, "MenuCancelDownload", "Cancel download and exit", -1);
 
-    PopupMenu4 = new QMenu(this);
+    PopupMenu4 = Named(new QMenu(this), "PopupMenu4");
     for (const Catalogue::GameFilterInfo &f : Catalogue::gameFilters()) {
-        QAction *a = PopupMenu4->addAction(QString::fromLatin1(f.menuCaption));
-        a->setObjectName(QString::fromLatin1(f.menuItemName));
+        QAction *a = Named(PopupMenu4->addAction(QString::fromLatin1(f.menuCaption)), f.menuItemName);
         a->setCheckable(true);
         m_filterActions.append(a);
         connect(a, &QAction::triggered, this,
@@ -305,82 +324,6 @@ void TMainfrm::createMenus()
     m_folderDetection = new FolderDetection(this);
     m_trayIcon = new TrayIcon(this);
     m_trayIcon->setMenu(PopupMenu1);
-}
-
-void TMainfrm::nameControls()
-{
-    for (auto [control, name] : std::initializer_list<std::pair<QObject *, const char *>> {
-             { comboboxgame, "comboboxgame" },
-             { lblgame, "lblgame" },
-             { PopupMenu4, "PopupMenu4" },
-             { editboxpath, "editboxpath" },
-             { lblpath, "lblpath" },
-             { comboboxgraphics, "comboboxgraphics" },
-             { lblgraphicsfilter, "lblgraphicsfilter" },
-             { comboboxsound, "comboboxsound" },
-             { lblsound, "lblsound" },
-             { comboboxlanguage, "comboboxlanguage" },
-             { lbllanguage, "lbllanguage" },
-             { comboboxcddrive, "comboboxcddrive" },
-             { lblcddrive, "lblcddrive" },
-             { comboboxJoystick, "comboboxJoystick" },
-             { lblJoystick, "lblJoystick" },
-             { comboboxPlatform, "comboboxPlatform" },
-             { lblPlatform, "lblPlatform" },
-             { trackbarMusicVolume, "trackbarMusicVolume" },
-             { lblmusicvolume, "lblmusicvolume" },
-             { trackbarSfxVolume, "trackbarSfxVolume" },
-             { lblsfxvolume, "lblsfxvolume" },
-             { trackbarSpeechVolume, "trackbarSpeechVolume" },
-             { lblSpeechVolume, "lblSpeechVolume" },
-             { trackbarMusicTempo, "trackbarMusicTempo" },
-             { lblmusictempo, "lblmusictempo" },
-             { trackbarTalkSpeed, "trackbarTalkSpeed" },
-             { lbltalkspeed, "lbltalkspeed" },
-             { trackbarDebugLevel, "trackbarDebugLevel" },
-             { lbldebug, "lbldebug" },
-             { comboboxBootParam, "comboboxBootParam" },
-             { lblBootParam, "lblBootParam" },
-             { comboboxOther, "comboboxOther" },
-             { lblOther, "lblOther" },
-             { comboboxLoadGame, "comboboxLoadGame" },
-             { lblloadgame, "lblloadgame" },
-             { imgFullscreen, "imgFullscreen" },
-             { lblfullscreen, "lblfullscreen" },
-             { imgAspectRatio, "imgAspectRatio" },
-             { lblaspectratio, "lblaspectratio" },
-             { imgSubtitles, "imgSubtitles" },
-             { lblsubtitles, "lblsubtitles" },
-             { imgDumpScripts, "imgDumpScripts" },
-             { lbldumpscripts, "lbldumpscripts" },
-             { imgWriteIni, "imgWriteIni" },
-             { lblwriteini, "lblwriteini" },
-             { imgCloseOnRun, "imgCloseOnRun" },
-             { lblcloseonrun, "lblcloseonrun" },
-             { btnbrowse, "btnbrowse" },
-             { btnUpdate, "btnUpdate" },
-             { btnclear, "btnclear" },
-             { btnShortcut, "btnShortcut" },
-             { btnrun, "btnrun" },
-             { PopupMenu1, "PopupMenu1" },
-             { PopupMenu2, "PopupMenu2" },
-             { PopupMenu3, "PopupMenu3" },
-             { MenuScummVMReadMe, "MenuScummVMReadMe" },
-             { MenuRavoltReadme, "MenuRavoltReadme" },
-             { MenuScummVMHomepage, "MenuScummVMHomepage" },
-             { MenuRavoltHomepage, "MenuRavoltHomepage" },
-             { MenuScummVMIni, "MenuScummVMIni" },
-             { MenuCheckForUpdate, "MenuCheckForUpdate" },
-             { MenuUpdateGlyphs, "MenuUpdateGlyphs" },
-             { MenuOptions, "MenuOptions" },
-             { MenuGameManager, "MenuGameManager" },
-             { MenuAdditionalTools, "MenuAdditionalTools" },
-             { MenuScheduleUpdates, "MenuScheduleUpdates" },
-             { MenuDailyBuild, "MenuDailyBuild" },
-             { MenuStableBuild, "MenuStableBuild" },
-             { MenuCancelDownload, "MenuCancelDownload" },
-         })
-        control->setObjectName(QString::fromLatin1(name));
 }
 
 void TMainfrm::connectControls()

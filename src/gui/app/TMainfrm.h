@@ -135,7 +135,6 @@ protected:
 
 private:
     void createControls();
-    void nameControls();
     void centreOnScreen();
     void showGameList(const Catalogue::GameList &list);
     void createMenus();
@@ -147,7 +146,7 @@ private:
     bool interactive() const { return !m_unattended; }
     void downloadHandled();
     void installDownloaded(const QString &program, const QString &parameters, const QString &workingFolder);
-    ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
+    ClickLabel *addLabel(const char *name, const QString &caption, int left, int top, const QString &hint);
     // Runs a modal window with the tray menu taken away meanwhile.
     template <typename F> void withoutTrayMenu(F &&showModal);
     // Runs a window modally, centred over this one, without the tray menu.
@@ -169,7 +168,7 @@ private:
     WebCopy *m_webCopy = nullptr; // "WebCopy1"
     std::unique_ptr<DownloadProgressWindow> m_progressWindow;
 
-    // Controls, named after themselves (setObjectName) for the tests.
+    // Controls, each named (setObjectName) as its member, for the tests.
     // Game list and filter menu.
     ImageListBox *comboboxgame = nullptr;
     ClickLabel *lblgame = nullptr;

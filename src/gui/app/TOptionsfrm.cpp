@@ -9,6 +9,7 @@
 #include "widgets/FontListBox.h"
 #include "widgets/ImageListBox.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/NewControl.h"
 #include "widgets/Pictures.h"
 #include "widgets/ShowingFailures.h"
 #include "widgets/ToggleImage.h"
@@ -42,10 +43,9 @@ QFont windowFont(bool bold)
     return f;
 }
 
-QPushButton *browseButton(QWidget *parent, int left, int top, const QString &hint)
+QPushButton *browseButton(QWidget *parent, const char *name, int left, int top, const QString &hint)
 {
-    auto *b = new QPushButton(QStringLiteral(".."), parent);
-    b->setGeometry(left, top, 25, 22);
+    auto *b = NewControl<QPushButton>(parent, name, { left, top, 25, 22 }, QStringLiteral(".."));
     b->setToolTip(hint);
     // Return in a box of the window must not press it.
     b->setAutoDefault(false);
@@ -77,9 +77,9 @@ TOptionsfrm::TOptionsfrm(TMainfrm &main, const InterfaceTargets &targets)
 
 TOptionsfrm::~TOptionsfrm() = default;
 
-ClickLabel *TOptionsfrm::addLabel(const QString &caption, int left, int top, const QString &hint)
+ClickLabel *TOptionsfrm::addLabel(const char *name, const QString &caption, int left, int top, const QString &hint)
 {
-    return new ClickLabel(caption, this, left, top, hint);
+    return Named(new ClickLabel(caption, this, left, top, hint), name);
 }
 
 QLabel *TOptionsfrm::addHeading(QLabel *heading, int left, int top, const QString &hint)
@@ -97,18 +97,12 @@ QLabel *TOptionsfrm::addHeading(QLabel *heading, int left, int top, const QStrin
 
 void TOptionsfrm::createControls()
 {
-    auto name = [](QObject *o, const char *n) { o->setObjectName(QString::fromLatin1(n)); };
-
-    lblGeneral = new QLabel(QStringLiteral("General"), this);
+    lblGeneral = Named(new QLabel(QStringLiteral("General"), this), "lblGeneral");
     boldOnly(lblGeneral);
     addHeading(lblGeneral, 8, 8, QStringLiteral("Return the general options to their default settings"));
-    name(lblGeneral, "lblGeneral");
 
-    lblFont = addLabel(QStringLiteral("Font"), 8, 32, QStringLiteral("Select the default font"));
-    name(lblFont, "lblFont");
-    comboboxfont = new FontListBox(this);
-    comboboxfont->setGeometry(8, 48, 297, 22);
-    name(comboboxfont, "comboboxfont");
+    lblFont = addLabel("lblFont", QStringLiteral("Font"), 8, 32, QStringLiteral("Select the default font"));
+    comboboxfont = NewControl<FontListBox>(this, "comboboxfont", { 8, 48, 297, 22 });
 
     struct ToggleSpec {
         const char *image;
@@ -145,53 +139,44 @@ void TOptionsfrm::createControls()
     };
     for (const ToggleSpec &t : toggles) {
         // As designed: the state a missing preference gives.
-        auto *image = new ToggleImage(this, t.preference->defaultValue != 0 ? 1 : 0);
+        auto *image = Named(new ToggleImage(this, t.preference->defaultValue != 0 ? 1 : 0), t.image);
         image->move(t.left, t.top);
-        name(image, t.image);
-        ClickLabel *label = addLabel(QString::fromLatin1(t.caption), t.left + 16, t.top, QString::fromLatin1(t.hint));
-        name(label, t.label);
+        ClickLabel *label
+            = addLabel(t.label, QString::fromLatin1(t.caption), t.left + 16, t.top, QString::fromLatin1(t.hint));
         m_toggles.append({ image, label, t.preference, t.effect });
     }
 
     m_pathsFont = windowFont(true);
-    lblPath = new ClickLabel(QStringLiteral("Paths"), this);
+    lblPath = Named(new ClickLabel(QStringLiteral("Paths"), this), "lblPath");
     lblPath->setFont(m_pathsFont);
     addHeading(lblPath, 8, 176, QStringLiteral("Return the path options to their default settings"));
-    name(lblPath, "lblPath");
 
-    lblSavePath = addLabel(
-        QStringLiteral("Savegame Path"), 8, 200, QStringLiteral("Restore the default path (the current directory)"));
-    name(lblSavePath, "lblSavePath");
-    editSavePath = new QLineEdit(OptionsSettings::currentDirectoryText(), this);
-    editSavePath->setGeometry(8, 216, 265, 21);
-    name(editSavePath, "editSavePath");
-    btnSavePath = browseButton(this, 280, 215, QStringLiteral("Browse for the folder where savegames are stored"));
-    name(btnSavePath, "btnSavePath");
+    lblSavePath = addLabel("lblSavePath", QStringLiteral("Savegame Path"), 8, 200,
+        QStringLiteral("Restore the default path (the current directory)"));
+    editSavePath
+        = NewControl<QLineEdit>(this, "editSavePath", { 8, 216, 265, 21 }, OptionsSettings::currentDirectoryText());
+    btnSavePath = browseButton(
+        this, "btnSavePath", 280, 215, QStringLiteral("Browse for the folder where savegames are stored"));
 
-    lblIniPath = addLabel(QStringLiteral("ScummVM.ini Path"), 8, 248, QStringLiteral("Restore the default path"));
-    name(lblIniPath, "lblIniPath");
-    editIniPath = new QLineEdit(this);
-    editIniPath->setGeometry(8, 264, 265, 21);
-    name(editIniPath, "editIniPath");
-    btnIniBrowse = browseButton(this, 280, 263, QStringLiteral("Browse for the folder where ScummVM.ini is located"));
-    name(btnIniBrowse, "btnIniBrowse");
+    lblIniPath = addLabel(
+        "lblIniPath", QStringLiteral("ScummVM.ini Path"), 8, 248, QStringLiteral("Restore the default path"));
+    editIniPath = NewControl<QLineEdit>(this, "editIniPath", { 8, 264, 265, 21 });
+    btnIniBrowse = browseButton(
+        this, "btnIniBrowse", 280, 263, QStringLiteral("Browse for the folder where ScummVM.ini is located"));
 
-    lblDefault = new ClickLabel(QStringLiteral("Default Options"), this);
+    lblDefault = Named(new ClickLabel(QStringLiteral("Default Options"), this), "lblDefault");
     boldOnly(lblDefault);
     addHeading(lblDefault, 8, 296, QStringLiteral("Return the default options to their original settings"));
-    name(lblDefault, "lblDefault");
 
-    comboboxgraphics = new ImageListBox(this);
+    comboboxgraphics = Named(new ImageListBox(this), "comboboxgraphics");
     comboboxgraphics->setImageSet(&Pictures::secondImageInSet, Pictures::secondImageSize);
     comboboxgraphics->setGeometry(8, 344, 145, 22);
     comboboxgraphics->setToolTip(QStringLiteral("Select a Graphics Filter"));
     comboboxgraphics->setItems(LaunchOptions::itemTexts(LaunchOptions::graphicsFilters()));
     comboboxgraphics->setCurrentIndex(Preferences::defaultgraphicsfilter.defaultValue);
-    name(comboboxgraphics, "comboboxgraphics");
-    lblgraphicsfilter = new QLabel(QStringLiteral("Graphics Filter"), this);
+    lblgraphicsfilter = Named(new QLabel(QStringLiteral("Graphics Filter"), this), "lblgraphicsfilter");
     lblgraphicsfilter->move(160, 348);
     lblgraphicsfilter->adjustSize();
-    name(lblgraphicsfilter, "lblgraphicsfilter");
 
     for (QLabel *heading : { lblGeneral, static_cast<QLabel *>(lblPath), static_cast<QLabel *>(lblDefault) })
         BoldHeading::keepVisible(heading);

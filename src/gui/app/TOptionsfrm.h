@@ -54,7 +54,7 @@ private:
     struct Toggle;
     void createControls();
     void connectControls();
-    ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
+    ClickLabel *addLabel(const char *name, const QString &caption, int left, int top, const QString &hint);
     QLabel *addHeading(QLabel *heading, int left, int top, const QString &hint);
     // Flips the toggle, stores its state and applies its effect.
     void flip(const Toggle &toggle);

@@ -1,6 +1,7 @@
 #include "app/gui/TReadMeFrm.h"
 
 #include "app/ReadmeFile.h"
+#include "widgets/NewControl.h"
 #include "widgets/WindowOperations.h"
 
 #include <QFontDatabase>
@@ -52,8 +53,7 @@ TReadMeFrm::TReadMeFrm(QWidget *parent)
     setSizeGripEnabled(false);
     resize(OutsideSize);
 
-    RichEdit1 = new QPlainTextEdit(this);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1 = Named(new QPlainTextEdit(this), "RichEdit1");
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setUndoRedoEnabled(false);
 

@@ -4,6 +4,7 @@
 
 #include "app/JpegDecoder.h"
 #include "settings/Preferences.h"
+#include "widgets/NewControl.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,8 +50,7 @@ void TSplashScreen::createControls(const QByteArray &logoJpeg)
     setObjectName(QStringLiteral("SplashScreen"));
     setFixedSize(343, 241);
 
-    imglogo = new QLabel(this);
-    imglogo->setObjectName(QStringLiteral("imglogo"));
+    imglogo = Named(new QLabel(this), "imglogo");
     // The picture is a pixel larger than the window on each side; its edge
     // is cut off on purpose.
     imglogo->setGeometry(-1, -1, 345, 244);
@@ -64,9 +64,7 @@ void TSplashScreen::createControls(const QByteArray &logoJpeg)
 
     // Lies below the window's bottom edge (241) as designed, so it is not
     // seen; the version is in the window's accessible description instead.
-    lblabout = new QLabel(this);
-    lblabout->setObjectName(QStringLiteral("lblabout"));
-    lblabout->setGeometry(0, 248, 273, 21);
+    lblabout = NewControl<QLabel>(this, "lblabout", { 0, 248, 273, 21 });
     QFont font(QStringLiteral("Tahoma"));
     font.setStyleHint(QFont::SansSerif);
     lblabout->setFont(font);
@@ -74,8 +72,7 @@ void TSplashScreen::createControls(const QByteArray &logoJpeg)
     lblabout->setAutoFillBackground(false);
     lblabout->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = Named(new QTimer(this), "Timer1");
     Timer1->setInterval(2000);
     Timer1->setSingleShot(true);
     // A coarse timer may fire up to 5 % early.

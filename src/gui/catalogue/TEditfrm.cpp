@@ -7,6 +7,7 @@
 #include "widgets/ClickLabel.h"
 #include "widgets/ImageListBox.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/NewControl.h"
 #include "widgets/Pictures.h"
 #include "widgets/ShowingFailures.h"
 #include "widgets/ToggleImage.h"
@@ -77,8 +78,7 @@ TEditfrm::~TEditfrm() = default;
 void TEditfrm::createControls()
 {
     auto label = [this](const char *name, const char *caption, int left, int top, const char *tip) {
-        auto *l = new ClickLabel(QString::fromLatin1(caption), this);
-        l->setObjectName(QString::fromLatin1(name));
+        auto *l = Named(new ClickLabel(QString::fromLatin1(caption), this), name);
         l->move(left, top);
         l->adjustSize();
         if (tip)
@@ -86,7 +86,7 @@ void TEditfrm::createControls()
         return l;
     };
     auto named = [](auto *widget, const char *name, const char *tip) {
-        widget->setObjectName(QString::fromLatin1(name));
+        Named(widget, name);
         if (tip)
             widget->setToolTip(QString::fromLatin1(tip));
         return widget;

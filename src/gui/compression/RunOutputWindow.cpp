@@ -1,6 +1,7 @@
 #include "compression/gui/RunOutputWindow.h"
 
 #include "compression/CompressionScript.h"
+#include "widgets/NewControl.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -18,13 +19,11 @@ RunOutputWindow::RunOutputWindow(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     resize(560, 320);
 
-    m_output = new QPlainTextEdit(this);
-    m_output->setObjectName(QStringLiteral("memoOutput"));
+    m_output = Named(new QPlainTextEdit(this), "memoOutput");
     m_output->setReadOnly(true);
     m_output->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_output->setFont(QFont(QStringLiteral("monospace")));
-    m_close = new QPushButton(QStringLiteral("Close"), this);
-    m_close->setObjectName(QStringLiteral("btnClose"));
+    m_close = Named(new QPushButton(QStringLiteral("Close"), this), "btnClose");
     m_close->setEnabled(false);
     m_close->setAutoDefault(false);
 

@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/ScriptRunner.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/NewControl.h"
 #include "widgets/Pictures.h"
 #include "widgets/WindowOperations.h"
 
@@ -39,8 +40,7 @@ constexpr int lowerQualityRow = 168;
 
 QLabel *label(QWidget *parent, const char *name, const char *caption, int left, int top)
 {
-    auto *l = new QLabel(QString::fromLatin1(caption), parent);
-    l->setObjectName(QString::fromLatin1(name));
+    auto *l = Named(new QLabel(QString::fromLatin1(caption), parent), name);
     l->move(left, top);
     l->adjustSize();
     return l;
@@ -48,8 +48,7 @@ QLabel *label(QWidget *parent, const char *name, const char *caption, int left, 
 
 QComboBox *list(QWidget *parent, const char *name, int left, int top, int width = listWidth)
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    auto *box = Named(new QComboBox(parent), name);
     box->setEditable(false);
     box->setGeometry(left, top, width, 21);
     return box;
@@ -91,9 +90,7 @@ void Ttoolsfrm::createControls()
     m_tools->addItems(CompressionTools::toolItems());
     m_tools->setMaxVisibleItems(10);
 
-    m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("groupboxCompressAudio"));
-    m_group->setGeometry(8, 40, 248, 224);
+    m_group = NewControl<QGroupBox>(this, "groupboxCompressAudio", { 8, 40, 248, 224 });
 
     m_lblCompressor = label(m_group, "lblCompressor", "Select Compressor", leftColumn, 24);
     m_compressor = list(m_group, "comboboxCompressor", leftColumn, 40);
@@ -106,9 +103,7 @@ void Ttoolsfrm::createControls()
     m_mode->setToolTip(QStringLiteral("Select a compression mode"));
 
     m_lblABR = label(m_group, "lblABR", "ABR Bitrate", leftColumn, 120);
-    m_abr = new QSpinBox(m_group);
-    m_abr->setObjectName(QStringLiteral("spineditABR"));
-    m_abr->setGeometry(leftColumn, 136, listWidth, 21);
+    m_abr = NewControl<QSpinBox>(m_group, "spineditABR", { leftColumn, 136, listWidth, 21 });
 
     m_lblVBRmin = label(m_group, "lblVBRmin", "Min VBR Bitrate", rightColumn, 72);
     m_vbrMin = list(m_group, "comboboxVBRmin", rightColumn, 88);
@@ -121,19 +116,14 @@ void Ttoolsfrm::createControls()
 
     // In the place of the mode list when it shows.
     m_lblCommandLine = label(m_group, "lblCommandLine", "Command Line", leftColumn, 72);
-    m_flac = new QLineEdit(CompressionTools::EncoderChoices().flacOptions, m_group);
-    m_flac->setObjectName(QStringLiteral("editFLAC"));
-    m_flac->setGeometry(leftColumn, 88, 232, 21);
+    m_flac = NewControl<QLineEdit>(
+        m_group, "editFLAC", { leftColumn, 88, 232, 21 }, CompressionTools::EncoderChoices().flacOptions);
     m_lblCommandLine->hide();
     m_flac->hide();
 
-    m_defaults = new QPushButton(QStringLiteral("Defaults"), this);
-    m_defaults->setObjectName(QStringLiteral("btnDefaults"));
-    m_defaults->setGeometry(8, 274, 75, 25);
+    m_defaults = NewControl<QPushButton>(this, "btnDefaults", { 8, 274, 75, 25 }, QStringLiteral("Defaults"));
     m_defaults->setToolTip(QStringLiteral("Restore the default values"));
-    m_go = new QPushButton(QStringLiteral("Go"), this);
-    m_go->setObjectName(QStringLiteral("btnGo"));
-    m_go->setGeometry(181, 274, 75, 25);
+    m_go = NewControl<QPushButton>(this, "btnGo", { 181, 274, 75, 25 }, QStringLiteral("Go"));
     m_go->setToolTip(QStringLiteral("Start the encoding"));
     m_go->setAutoDefault(false);
     m_defaults->setAutoDefault(false);

@@ -1,6 +1,7 @@
 #include "update/gui/DownloadProgressWindow.h"
 
 #include "update/ProgressText.h"
+#include "widgets/NewControl.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -59,8 +60,7 @@ private:
 
 QLabel *line(QWidget *parent, const char *name)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto *label = Named(new QLabel(parent), name);
     // File and server names come from outside.
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -97,13 +97,10 @@ void DownloadProgressWindow::createControls()
     m_lblProgress = line(this, "lblProgress");
     m_lblRate = line(this, "lblRate");
     m_lblTime = line(this, "lblTime");
-    m_progressBar = new QProgressBar(this);
-    m_progressBar->setObjectName(QStringLiteral("ProgressBar"));
+    m_progressBar = Named(new QProgressBar(this), "ProgressBar");
     m_progressBar->setTextVisible(false);
-    m_animation = new Animation(this);
-    m_animation->setObjectName(QStringLiteral("Animation"));
-    m_btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    m_animation = Named(new Animation(this), "Animation");
+    m_btnCancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "btnCancel");
 
     auto *lines = new QVBoxLayout;
     for (QLabel *l : { m_lblFile, m_lblProgress, m_lblRate, m_lblTime })

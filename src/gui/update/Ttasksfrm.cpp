@@ -7,6 +7,7 @@
 #include "settings/Preferences.h"
 #include "update/UpdateTask.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/NewControl.h"
 #include "widgets/ShowingFailures.h"
 #include "widgets/WindowOperations.h"
 
@@ -30,21 +31,12 @@ const QSize ClientSize(295, 432);
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geometry, bool wrap = false)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
+    auto *l = Named(new QLabel(text, parent), name);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(wrap);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setGeometry(geometry);
     return l;
-}
-
-template <typename W> W *control(QWidget *parent, const char *name, QRect geometry)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(geometry);
-    return w;
 }
 
 QString withoutZone(QString format)
@@ -89,12 +81,12 @@ void Ttasksfrm::createControls()
         { 8, 6, 279, 66 }, true);
 
     m_lblType = label(this, "lblType", QStringLiteral("Choose a schedule type..."), { 8, 75, 170, 14 });
-    m_comboboxtype = control<QComboBox>(this, "comboboxtype", { 8, 89, 170, 21 });
+    m_comboboxtype = NewControl<QComboBox>(this, "comboboxtype", { 8, 89, 170, 21 });
     m_comboboxtype->addItems({ QStringLiteral("Daily"), QStringLiteral("Weekly") });
     m_comboboxtype->setCurrentIndex(-1);
 
     m_lblDays = label(this, "lblDays", QStringLiteral("Run on..."), { 186, 75, 101, 14 });
-    m_checklistboxDays = control<QListWidget>(this, "checklistboxDays", { 186, 89, 101, 104 });
+    m_checklistboxDays = NewControl<QListWidget>(this, "checklistboxDays", { 186, 89, 101, 104 });
     for (const char *day : { "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday" }) {
         auto *item = new QListWidgetItem(QString::fromLatin1(day), m_checklistboxDays);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -103,35 +95,31 @@ void Ttasksfrm::createControls()
     m_checklistboxDays->setEnabled(false);
 
     m_lblStartOn = label(this, "lblStartOn", QStringLiteral("Beginning on the..."), { 8, 196, 279, 14 });
-    m_datetimeStartOn = control<QDateEdit>(this, "datetimeStartOn", { 8, 210, 279, 21 });
+    m_datetimeStartOn = NewControl<QDateEdit>(this, "datetimeStartOn", { 8, 210, 279, 21 });
     m_datetimeStartOn->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
     m_datetimeStartOn->setCalendarPopup(true);
 
     m_lblStartAt = label(this, "lblStartAt", QStringLiteral("Run at..."), { 8, 239, 70, 14 });
-    m_datetimeStartAt = control<QTimeEdit>(this, "datetimeStartAt", { 80, 235, 100, 21 });
+    m_datetimeStartAt = NewControl<QTimeEdit>(this, "datetimeStartAt", { 80, 235, 100, 21 });
     m_datetimeStartAt->setDisplayFormat(withoutZone(QLocale().timeFormat(QLocale::LongFormat)));
 
     m_lblRunAs = label(this, "lblRunAs", QStringLiteral("Run as..."), { 8, 260, 279, 14 });
-    m_editRunAs = control<QLineEdit>(this, "editRunAs", { 8, 274, 279, 21 });
+    m_editRunAs = NewControl<QLineEdit>(this, "editRunAs", { 8, 274, 279, 21 });
     m_lblRunAsExplain = label(this, "lblRunAsExplain",
         QStringLiteral("You need to specify a windows account name. The above name is the name of the currently "
                        "logged on account. This should be fine in most cases."),
         { 8, 298, 279, 40 }, true);
 
     m_lblPassword = label(this, "lblPassword", QStringLiteral("Password"), { 8, 340, 279, 14 });
-    m_editPassword = control<QLineEdit>(this, "editPassword", { 8, 354, 279, 21 });
+    m_editPassword = NewControl<QLineEdit>(this, "editPassword", { 8, 354, 279, 21 });
     m_editPassword->setEchoMode(QLineEdit::Password);
     m_lblPasswordExplain = label(this, "lblPasswordExplain",
         QStringLiteral("If your windows account has a password enter it here. Otherwise leave this blank."),
         { 8, 378, 279, 28 }, true);
 
-    m_btnApply = new QPushButton(QStringLiteral("Apply"), this);
-    m_btnApply->setObjectName(QStringLiteral("btnApply"));
-    m_btnApply->setGeometry(124, 406, 75, 23);
+    m_btnApply = NewControl<QPushButton>(this, "btnApply", { 124, 406, 75, 23 }, QStringLiteral("Apply"));
     m_btnApply->setEnabled(false);
-    m_btnDelete = new QPushButton(QStringLiteral("Delete Task"), this);
-    m_btnDelete->setObjectName(QStringLiteral("btnDelete"));
-    m_btnDelete->setGeometry(207, 406, 80, 23);
+    m_btnDelete = NewControl<QPushButton>(this, "btnDelete", { 207, 406, 80, 23 }, QStringLiteral("Delete Task"));
     m_btnDelete->setEnabled(false);
     m_btnApply->setAutoDefault(false);
     m_btnDelete->setAutoDefault(false);
