@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/StandInProgram.h"
+#include "common/TestSupport.h"
 #include "common/WidgetSupport.h"
 #include "compression/CompressionFiles.h"
 #include "compression/gui/OpenDialog.h"
@@ -91,13 +92,7 @@ public:
         window = std::make_unique<Ttoolsfrm>(mainFont, QStringLiteral("1.4.0"));
         return window.get();
     }
-    template <typename T> T *control(const char *name) const
-    {
-        T *c = window->findChild<T *>(QString::fromLatin1(name));
-        if (!c)
-            qWarning("no control %s", name);
-        return c;
-    }
+    template <typename T> T *control(const char *name) const { return ::control<T>(window, name); }
 
     QString dir() const { return m_dir.path(); }
     QString path(const QString &name) const { return m_dir.filePath(name); }

@@ -66,13 +66,7 @@ struct Fixture_ {
         frm->show();
         return frm.get();
     }
-    template <typename T> T *child(const char *name) const
-    {
-        T *w = frm->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
+    template <typename T> T *child(const char *name) const { return control<T>(frm, name); }
     void click(const char *label) const { QTest::mouseClick(child<QWidget>(label), Qt::LeftButton); }
     // A choice made by the user, as the list reports it.
     void choose(const char *list, int index) const

@@ -83,13 +83,7 @@ private slots:
     void schedulerFailureShowsItsText();
 
 private:
-    template <typename T> T *control(const char *name) const
-    {
-        T *c = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
-    }
+    template <typename T> T *control(const char *name) const { return ::control<T>(m_window, name); }
     void createWindow();
     void openWindow();
     void chooseType(const QString &type);
