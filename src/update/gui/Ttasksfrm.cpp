@@ -9,9 +9,7 @@
 #include "update/UpdateTask.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -51,12 +49,6 @@ QString withoutZone(QString format)
     // scheduler's start time does not have.
     format.remove(QLatin1Char('t'));
     return format.trimmed();
-}
-
-// The launcher's own executable, in the launcher's folder.
-QString launcherProgram()
-{
-    return Paths::launcherFile(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
 } // namespace
@@ -264,7 +256,7 @@ void Ttasksfrm::btnApplyClick()
     schedule.startAt = m_datetimeStartAt->time();
     schedule.account = m_editRunAs->text();
     schedule.password = m_editPassword->text();
-    schedule.program = launcherProgram();
+    schedule.program = Paths::executablePath();
     schedule.workingFolder = Paths::launcherFolder();
     UpdateTask::apply(TaskScheduler::instance(), schedule);
     m_btnDelete->setEnabled(true);

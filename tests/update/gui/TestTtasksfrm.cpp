@@ -10,7 +10,6 @@
 #include "update/gui/Ttasksfrm.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QDirIterator>
@@ -37,12 +36,6 @@ const QByteArray OthersLines = "# someone's own comment\n"
 const QByteArray Guard = "[ \"${RAVOLT_TODAY:-$(date +\\%Y\\%m\\%d)}\" -ge ";
 // A launcher folder that sh and cron would both misread unquoted.
 const QString OddFolderName = QStringLiteral("Ravolt's \"games\" $HOME `id` 100% ; done");
-
-// The launcher's own executable as the window schedules it.
-QString launcherProgram()
-{
-    return Paths::launcherFile(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-}
 
 } // namespace
 
@@ -83,6 +76,7 @@ private:
     void checkDays(const QList<int> &days);
     QByteArray taskLine() const;
     QStringList boxTexts() const;
+    QString launcherProgram() const;
 
     std::unique_ptr<CronAccount> m_account;
     std::unique_ptr<CrontabScheduler> m_scheduler;
@@ -108,6 +102,8 @@ void TestTtasksfrm::init()
     m_folder = m_dir->filePath(OddFolderName) + QLatin1Char('/');
     QVERIFY(QDir().mkpath(m_folder));
     Paths::setLauncherFolder(m_folder);
+    QVERIFY(QDir().mkpath(QFileInfo(launcherProgram()).path()));
+    Paths::setExecutablePath(launcherProgram());
     StandInProgram::writeRecorder(launcherProgram(), m_dir->filePath(QStringLiteral("started.rec")));
     m_boxes.clear();
     MessageBoxes::setTestHandler([this](const MessageBoxes::Shown &shown) {
@@ -123,11 +119,19 @@ void TestTtasksfrm::cleanup()
     m_window.reset();
     MessageBoxes::setTestHandler(nullptr);
     Paths::setLauncherFolder(QString());
+    Paths::setExecutablePath(QString());
     SystemInfo::setOverrides({});
     TaskScheduler::setInstance(nullptr);
     m_scheduler.reset();
     m_account.reset();
     m_dir.reset();
+}
+
+// The launcher's own executable as the window schedules it: a stand-in in
+// a folder of its own, apart from the launcher's folder, as when installed.
+QString TestTtasksfrm::launcherProgram() const
+{
+    return m_dir->filePath(QStringLiteral("bin/ScummVMRavolt"));
 }
 
 void TestTtasksfrm::createWindow()
