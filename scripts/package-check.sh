@@ -8,7 +8,7 @@
 # Usage: scripts/package-check.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-deb=$(bash scripts/package.sh "$@" | tail -n 1)
+deb=$(bash scripts/package.sh "$@")
 echo "== package: $deb"
 
 work=$(mktemp -d)
@@ -30,8 +30,11 @@ fail() {
 }
 
 echo "== lintian"
-lintian --tag-display-limit 0 --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true
-lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports an error"
+status=0
+tags=$(lintian --tag-display-limit 0 --fail-on error "$deb" 2>&1) || status=$?
+tags=$(grep -v 'running with root privileges' <<<"$tags" || true)
+echo "${tags:-no errors, no warnings}"
+[ "$status" -eq 0 ] || fail "lintian reports an error"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
