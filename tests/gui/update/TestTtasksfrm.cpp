@@ -99,6 +99,7 @@ private:
     std::unique_ptr<CrontabScheduler> m_scheduler;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_folder;
+    QString m_program;
     std::unique_ptr<Ttasksfrm> m_window;
     QList<MessageBoxes::Shown> m_boxes;
 };
@@ -121,6 +122,7 @@ void TestTtasksfrm::init()
     m_folder = m_dir->filePath(OddFolderName) + QLatin1Char('/');
     QVERIFY(QDir().mkpath(m_folder));
     Paths::setLauncherFolder(m_folder);
+    m_program = m_dir->filePath(QStringLiteral("bin/ScummVMRavolt"));
     QVERIFY(QDir().mkpath(QFileInfo(launcherProgram()).path()));
     Paths::setExecutablePath(launcherProgram());
     StandInProgram::writeRecorder(launcherProgram(), m_dir->filePath(QStringLiteral("started.rec")));
@@ -165,11 +167,11 @@ QByteArray TestTtasksfrm::markerLine() const
     return "# task: Ravolt Get Daily Build.job | program: " + CrontabText::quote(launcherProgram()) + '\n';
 }
 
-// The launcher's own executable as the window schedules it: a stand-in in
-// a folder of its own, apart from the launcher's folder, as when installed.
+// The launcher's own executable as the window schedules it: a stand-in,
+// at first in a folder apart from the launcher's folder, as when installed.
 QString TestTtasksfrm::launcherProgram() const
 {
-    return m_dir->filePath(QStringLiteral("bin/ScummVMRavolt"));
+    return m_program;
 }
 
 void TestTtasksfrm::createWindow()
@@ -592,9 +594,13 @@ void TestTtasksfrm::applyWritesTheLaunchersCurrentPlace()
     control<QPushButton>("btnApply")->click();
     const QByteArray oldProgram = CrontabText::quote(launcherProgram());
 
+    // A copy in a folder its user may write: the program and the launcher's
+    // folder move together.
     const QString moved = m_dir->filePath(QStringLiteral("moved")) + QLatin1Char('/');
     QVERIFY(QDir().mkpath(moved));
     Paths::setLauncherFolder(moved);
+    m_program = moved + QStringLiteral("ScummVMRavolt");
+    Paths::setExecutablePath(m_program);
     const QString record = m_dir->filePath(QStringLiteral("moved.rec"));
     StandInProgram::writeRecorder(launcherProgram(), record);
     control<QPushButton>("btnApply")->click();
