@@ -5,6 +5,7 @@
 #include "platform/AppError.h"
 #include "platform/IniText.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 
 #include <QFile>
@@ -106,10 +107,7 @@ void ReadCompatibilityPage(Update &update, const QString &pageFile, const QStrin
     if (update.list.items.isEmpty())
         return;
 
-    QFile file(pageFile);
-    QByteArray page;
-    if (file.open(QIODevice::ReadOnly))
-        page = file.readAll();
+    const QByteArray page = RegularFile::read(pageFile).data;
     ApplyPage(update.list.items, page);
     Catalogue::StoreCompatibilityGlyphs(update.list.items, catalogueFile);
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,15 +88,19 @@ void TestAtomicFile::readOnlyFolder_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<bool>("fileWritable");
-    QTest::newRow("shorter, in place") << QByteArray("[a]\r\n") << true;
-    QTest::newRow("longer, in place") << QByteArray(20000, 'x') << true;
-    QTest::newRow("read-only file stays") << QByteArray("[a]\r\n") << false;
+    QTest::addColumn<bool>("journalWritable");
+    QTest::newRow("shorter, in place") << QByteArray("[a]\r\n") << true << true;
+    QTest::newRow("longer, in place") << QByteArray(20000, 'x') << true << true;
+    QTest::newRow("read-only file stays") << QByteArray("[a]\r\n") << false << true;
+    // Without a journal a crash could tear the file: refused instead.
+    QTest::newRow("no place for the journal") << QByteArray("[a]\r\n") << true << false;
 }
 
 void TestAtomicFile::readOnlyFolder()
 {
     QFETCH(QByteArray, data);
     QFETCH(bool, fileWritable);
+    QFETCH(bool, journalWritable);
     // Root writes into any folder, so the write runs as an account of its own.
     std::optional<ThrowawayAccount> account;
     if (ThrowawayAccount::canCreate()) {
@@ -110,8 +115,15 @@ void TestAtomicFile::readOnlyFolder()
     const QByteArray old = "[sky]\r\npath=/games/sky\r\nmusic_volume=192\r\n";
     writeFile(path, old);
     QFile::setPermissions(path, fileWritable ? ReadWriteOwner : QFile::ReadOwner);
+    const QString state = top.filePath("state");
+    QVERIFY(QDir().mkdir(state));
     if (account)
-        QVERIFY(account->chown(dir) && account->chown(path));
+        QVERIFY(account->chown(dir) && account->chown(path) && account->chown(state));
+    if (!journalWritable)
+        QVERIFY(QFile::setPermissions(state, ReadOnlyFolder));
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+    const auto restoreState = qScopeGuard([&] { qputenv("XDG_STATE_HOME", oldState); });
     const ino_t inode = statOf(path).st_ino;
 
     bool written = false;
@@ -131,10 +143,12 @@ void TestAtomicFile::readOnlyFolder()
         }
         QFile::setPermissions(dir, ReadOnlyFolder | QFile::WriteOwner);
     }
-    QCOMPARE(written, fileWritable);
-    QCOMPARE(readFile(path), fileWritable ? data : old);
+    QCOMPARE(written, fileWritable && journalWritable);
+    QCOMPARE(readFile(path), written ? data : old);
     QCOMPARE(statOf(path).st_ino, inode);
     QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList { "scummvm.ini" });
+    // A finished rewrite leaves no journal behind.
+    QCOMPARE(QDir(AtomicFile::journalFolder()).entryList(QDir::Files), QStringList());
 }
 
 void TestAtomicFile::links_data()

@@ -185,8 +185,8 @@ void TestIniFile::read_data()
     QTest::newRow("trimmed") << QByteArray("[s]\r\n k = 10   \r\n") << QByteArray("K") << QByteArray("10");
     QTest::newRow("missing") << QByteArray("[s]\r\n") << QByteArray("k") << QByteArray("def");
     QTest::newRow("first section only") << QByteArray("[s]\r\n[s]\r\nk=2\r\n") << QByteArray("k") << QByteArray("def");
-    QTest::newRow("at most 2047 bytes") << "[s]\r\nk=" + QByteArray(3000, 'x') << QByteArray("k")
-                                        << QByteArray(2047, 'x');
+    QTest::newRow("longer than 2047 bytes, whole")
+        << "[s]\r\nk=" + QByteArray(3824, 'x') << QByteArray("k") << QByteArray(3824, 'x');
 }
 
 void TestIniFile::read()
