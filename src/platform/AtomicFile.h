@@ -39,6 +39,11 @@ void write(const QString &fileName, const QByteArray &data, const Options &optio
 // $XDG_STATE_HOME/ScummVMRavolt/journal (~/.local/state by default).
 QString journalFolder();
 
+// The journal that an in-place rewrite of the file from old to data keeps
+// while it is under way, as recover() reads it; tests put it in the
+// journal folder to leave what a crash would.
+QByteArray journalFor(const QString &fileName, const QByteArray &old, const QByteArray &data);
+
 // Run at start, before any of the files is read: completes every in-place
 // rewrite whose journal is whole (and drops a journal that is not, or
 // whose file has since been changed by someone else), then removes the

@@ -90,10 +90,10 @@ bool isCopyName(const QString &entry, const QString &fileName)
 {
     const QString prefix = copyPrefix(fileName);
     const QLatin1String suffix(CopySuffix);
-    if (!entry.startsWith(prefix) || !entry.endsWith(suffix))
+    if (entry.size() <= prefix.size() + suffix.size() || !entry.startsWith(prefix) || !entry.endsWith(suffix))
         return false;
     const QStringView random = QStringView(entry).sliced(prefix.size(), entry.size() - prefix.size() - suffix.size());
-    return !random.isEmpty() && std::all_of(random.begin(), random.end(), [](QChar c) {
+    return std::all_of(random.begin(), random.end(), [](QChar c) {
         return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
     });
 }
@@ -411,6 +411,11 @@ QString journalFolder()
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
     return state + QStringLiteral("/ScummVMRavolt/journal");
+}
+
+QByteArray journalFor(const QString &fileName, const QByteArray &old, const QByteArray &data)
+{
+    return journalText(QFile::encodeName(QFileInfo(fileName).absoluteFilePath()), old, data);
 }
 
 void recover(const QStringList &fileNames)
