@@ -51,9 +51,4 @@ QByteArray journalFor(const QString &fileName, const QByteArray &old, const QByt
 // given files. Only copies named as write() names them are touched.
 void recover(const QStringList &fileNames);
 
-// Gives the file `from` the name `to` in one step, replacing what was
-// there: `to` is the old file or the new one, never a mixture or missing.
-// Throws EIniFileError ("Unable to write to <to>") when it cannot.
-void rename(const QString &from, const QString &to);
-
 } // namespace AtomicFile

@@ -434,12 +434,4 @@ void recover(const QStringList &fileNames)
     }
 }
 
-void rename(const QString &from, const QString &to)
-{
-    // One rename(2) replaces the old name in one step; removing it first
-    // would leave a moment without the file.
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        throw EIniFileError(QStringLiteral("Unable to write to %1").arg(to));
-}
-
 } // namespace AtomicFile
