@@ -11,7 +11,7 @@ endif()
 
 # Downloads stream into a new file of their own (QSaveFile without a
 # direct-write fallback), which is atomic as it is.
-set(allowed "update/WebCopy.cpp")
+set(allowed "core/update/WebCopy.cpp")
 
 set(patterns
     "QFile[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*[({;]"

@@ -1,8 +1,8 @@
 #include "catalogue/CatalogueFile.h"
 
+#include "formats/IniText.h"
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
-#include "platform/IniText.h"
 #include "platform/Paths.h"
 #include "platform/RegularFile.h"
 
