@@ -129,6 +129,12 @@ Windows createWindows(RunMode mode)
     return w;
 }
 
+void finishInterruptedWrites()
+{
+    AtomicFile::recover({ Catalogue::catalogueFileName(), Catalogue::backupFileName(), GetScummVMIniPath(),
+        LauncherReadme::outputPath() });
+}
+
 int run(int argc, char *argv[])
 {
     QStringList arguments;
@@ -143,10 +149,7 @@ int run(int argc, char *argv[])
     if (mode == RunMode::Unattended && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A write cut short last time (a kill, a crash) is finished or undone
-    // before anything reads the files again.
-    AtomicFile::recover({ Catalogue::catalogueFileName(), Catalogue::backupFileName(), GetScummVMIniPath(),
-        LauncherReadme::outputPath() });
+    finishInterruptedWrites();
     // The game list is read beside the start of Qt and the building of the
     // windows.
     Catalogue::GameListPrefetch::start(Catalogue::catalogueFileName());
