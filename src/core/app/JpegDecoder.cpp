@@ -139,8 +139,7 @@ QImage decodeFile(const QString &fileName, QString *error)
     const RegularFile::Contents file = RegularFile::read(fileName);
     if (file.status != RegularFile::Status::Read) {
         if (error)
-            *error = RegularFile::openErrorMessage(
-                fileName, file.reason.isEmpty() ? QStringLiteral("No such file or directory") : file.reason);
+            *error = RegularFile::readErrorMessage(fileName, file);
         return QImage();
     }
     return decode(file.data, error);

@@ -7,7 +7,6 @@
 #include "formats/TMemIniFile.h"
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
-#include "platform/Paths.h"
 #include "platform/RegularFile.h"
 
 namespace Catalogue
@@ -53,7 +52,7 @@ std::optional<QByteArray> CatalogueEditor::backUp()
     try {
         const RegularFile::Contents file = RegularFile::read(m_catalogueFile);
         if (file.status != RegularFile::Status::Read)
-            RegularFile::readWhole(m_catalogueFile); // throws the file error
+            throw AppError(RegularFile::readErrorMessage(m_catalogueFile, file));
         // A catalogue cut short (a write killed, a copy changing while it is
         // read) would take the place of the one good copy there is.
         QString torn = TornCatalogueReason(file.data);

@@ -12,19 +12,18 @@ QString openErrorMessage(const QString &fileName, const QString &reason)
     return QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason);
 }
 
+QString readErrorMessage(const QString &fileName, const Contents &contents)
+{
+    return openErrorMessage(
+        fileName, contents.status == Status::Missing ? QStringLiteral("No such file or directory") : contents.reason);
+}
+
 QByteArray readWhole(const QString &fileName)
 {
     Contents file = read(fileName);
-    switch (file.status) {
-    case Status::Read:
-        return std::move(file.data);
-    case Status::Missing:
-        throw AppError(openErrorMessage(fileName, QStringLiteral("No such file or directory")));
-    case Status::DanglingLink:
-    case Status::Unreadable:
-        break;
-    }
-    throw AppError(openErrorMessage(fileName, file.reason));
+    if (file.status != Status::Read)
+        throw AppError(readErrorMessage(fileName, file));
+    return std::move(file.data);
 }
 
 QByteArray readResource(const QString &name)

@@ -33,6 +33,9 @@ Contents read(const QString &fileName, qint64 maxBytes = -1);
 // The message a reader shows: Cannot open file "<file>". <reason>
 QString openErrorMessage(const QString &fileName, const QString &reason);
 
+// That message for a read that gave no file (a missing one included).
+QString readErrorMessage(const QString &fileName, const Contents &contents);
+
 // The whole file, or AppError with that message: for a reader that cannot
 // do without it.
 QByteArray readWhole(const QString &fileName);
