@@ -59,7 +59,7 @@ QString TornCatalogueReason(QByteArrayView text)
 {
     if (text.isEmpty())
         return QStringLiteral("it is empty");
-    if (text.back() != '\n')
+    if (text.back() != '\n' && text.back() != '\r')
         return QStringLiteral("its last line is cut off");
     QString reason;
     IniText::forEachLine(text, [&reason](QByteArrayView raw, qsizetype) {

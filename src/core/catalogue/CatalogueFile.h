@@ -29,7 +29,7 @@ EnsureResult EnsureCatalogueFile();
 
 // Why a catalogue's text cannot be a whole one (a write or a copy cut
 // short): empty when it can. Every section header closed, the last line
-// ended, something there at all.
+// ended (by CR or LF), something there at all.
 QString TornCatalogueReason(QByteArrayView text);
 
 // Its lines are separated by carriage returns; the window that shows it

@@ -133,6 +133,7 @@ void TestEditorKill::killedSaveLeavesOldOrNew()
     int seen[3] = { 0, 0, 0 };
     int torn = 0;
     int journalsLeft = 0;
+    int copiesLeft = 0;
     QRandomGenerator random(20261222);
     for (int trial = 0; trial < 50; ++trial) {
         writeFile(path, original);
@@ -170,6 +171,7 @@ void TestEditorKill::killedSaveLeavesOldOrNew()
             ++torn;
         if (!journals.entryList(QDir::Files).isEmpty())
             ++journalsLeft;
+        copiesLeft += int(QDir(dir).entryList(QDir::Files | QDir::Hidden).size()) - 2;
 
         // The next start, as the same user as the saves.
         {
@@ -197,7 +199,8 @@ void TestEditorKill::killedSaveLeavesOldOrNew()
             QStringList({ "BACKUPScummVMRavolt.ini", "ScummVMRavolt.ini" }));
         QCOMPARE(journals.entryList(QDir::Files), QStringList());
     }
-    qInfo("first %d, second %d; before the next start: torn %d, journal left %d", seen[1], seen[2], torn, journalsLeft);
+    qInfo("first %d, second %d; before the next start: torn %d, journal left %d, copies left %d", seen[1], seen[2],
+        torn, journalsLeft, copiesLeft);
 }
 
 int main(int argc, char *argv[])
