@@ -10,6 +10,7 @@
 #include "launch/RunGame.h"
 #include "launch/Shortcut.h"
 #include "platform/AppError.h"
+#include "platform/RegularFile.h"
 #include "platform/WindowSystem.h"
 #include "settings/Preferences.h"
 #include "widgets/ImageListBox.h"
@@ -20,7 +21,6 @@
 #include "widgets/TrayIcon.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSystemTrayIcon>
@@ -179,8 +179,7 @@ void TMainfrm::btnShortcutClick()
     const std::optional<Catalogue::CatalogueEntry> entry = Catalogue::ReadCatalogueEntry(settings.GameTarget);
     const QString shown = comboboxgame->visibleText(comboboxgame->currentIndex());
 
-    QFile iconFile(ProgramIconFile::resourcePath());
-    const QByteArray icon = iconFile.open(QIODevice::ReadOnly) ? iconFile.readAll() : QByteArray();
+    const QByteArray icon = RegularFile::readResource(ProgramIconFile::resourcePath());
 
     const QStringList partArguments = BuildShortcutArgumentList(settings);
     const QStringList arguments
