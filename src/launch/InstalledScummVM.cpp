@@ -5,6 +5,7 @@
 #include "launch/RunGame.h"
 #include "platform/ProgramStarter.h"
 #include "platform/ProgramVersion.h"
+#include "platform/RegularFile.h"
 #include "platform/TIniFile.h"
 #include "platform/TMemIniFile.h"
 #include "platform/TextCodec.h"
@@ -65,14 +66,62 @@ ScummVMAdaptation::Installed read(const QStringList &arguments)
     return installed;
 }
 
-QList<ScummVMAdaptation::DetectedGame> detectGames(const QString &program, const QString &folder)
+std::optional<QList<ScummVMAdaptation::DetectedGame>> askDetection(const QString &program, const QString &folder)
 {
     if (program.isEmpty() || folder.trimmed().isEmpty() || !ScummVMAdaptation::adapts(versionNumbers(program)))
-        return {};
+        return std::nullopt;
     const ProgramOutput out = ProgramStarter::runAndRead(
         program, { QStringLiteral("--detect"), QStringLiteral("--path=") + folder }, QuestionTimeoutMs);
-    return out.finished ? ScummVMAdaptation::parseDetectedGames(out.standardOutput)
-                        : QList<ScummVMAdaptation::DetectedGame>();
+    if (!out.finished)
+        return std::nullopt;
+    return ScummVMAdaptation::parseDetectedGames(out.standardOutput);
+}
+
+QList<ScummVMAdaptation::DetectedGame> detectGames(const QString &program, const QString &folder)
+{
+    return askDetection(program, folder).value_or(QList<ScummVMAdaptation::DetectedGame>());
+}
+
+QStringList listSaves(const QString &program, const QString &iniPath, const QString &target)
+{
+    if (program.isEmpty() || target.isEmpty())
+        return {};
+    // A missing file is not created by this question.
+    const ProgramOutput out = ProgramStarter::runAndRead(program,
+        { QStringLiteral("--list-saves"), QStringLiteral("--config=") + iniPath, QStringLiteral("--game=") + target },
+        QuestionTimeoutMs);
+    return out.finished ? ScummVMAdaptation::parseSaveList(out.standardOutput) : QStringList();
+}
+
+QByteArray readOwnSetting(const QString &iniPath, QByteArrayView key, const QStringList &version)
+{
+    const RegularFile::Contents file = RegularFile::read(iniPath);
+    return ScummVMAdaptation::readOwnValue(file.data, key, version, QByteArray());
+}
+
+QByteArray readOwnSetting(const QString &iniPath, QByteArrayView key)
+{
+    const RegularFile::Contents file = RegularFile::read(iniPath);
+    const QStringList before2 { QStringLiteral("1") };
+    const QStringList from2 { QStringLiteral("2") };
+    const QByteArray asBefore = ScummVMAdaptation::readOwnValue(file.data, key, before2, QByteArray());
+    if (asBefore == ScummVMAdaptation::readOwnValue(file.data, key, from2, QByteArray()))
+        return asBefore;
+    return ScummVMAdaptation::readOwnValue(file.data, key, versionNumbers(ScummVMProgramPath()), QByteArray());
+}
+
+void writeOwnSetting(
+    TIniFile &scummvmIni, const QByteArray &key, const QByteArray &value, bool remove, const QStringList &version)
+{
+    const QByteArray section = ScummVMAdaptation::ownSection(version);
+    if (!ScummVMAdaptation::ownSectionInSmallLetters(version)) {
+        scummvmIni.writeStrings({ { section, key, value, remove } });
+        return;
+    }
+    scummvmIni.edit([&](const QByteArray &text) {
+        return TIniFile::applyChanges(
+            ScummVMAdaptation::withOwnSectionFolded(text), { { section, key, value, remove } });
+    });
 }
 
 } // namespace InstalledScummVM
@@ -144,8 +193,11 @@ QStringList AdaptedArguments(
 {
     if (!ScummVMAdaptation::adapts(installed.version))
         return arguments;
-    return ScummVMAdaptation::arguments(
-        arguments, installed, sectionValues(TextCodec::toConfig(target)).value("gfx_mode"));
+    // The game's own mode, else ScummVM's general one.
+    QByteArray gfxMode = sectionValues(TextCodec::toConfig(target)).value("gfx_mode");
+    if (gfxMode.isEmpty())
+        gfxMode = InstalledScummVM::readOwnSetting(GetScummVMIniPath(), "gfx_mode", installed.version);
+    return ScummVMAdaptation::arguments(arguments, installed, gfxMode);
 }
 
 FolderDetection::FolderDetection(QObject *parent)
@@ -179,32 +231,113 @@ void FolderDetection::start(const QString &folder)
     thread->start();
 }
 
+SaveListing::SaveListing(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SaveListing::~SaveListing()
+{
+    // Each question ends within its time-out.
+    for (QThread *thread : std::as_const(m_threads)) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+void SaveListing::start(const QString &target)
+{
+    const int generation = ++m_generation;
+    const QString program = ScummVMProgramPath();
+    const QString iniPath = GetScummVMIniPath();
+    auto result = std::make_shared<QStringList>();
+    QThread *thread = QThread::create(
+        [program, iniPath, target, result] { *result = InstalledScummVM::listSaves(program, iniPath, target); });
+    m_threads.append(thread);
+    connect(thread, &QThread::finished, this, [this, thread, generation, target, result] {
+        m_threads.removeOne(thread);
+        thread->deleteLater();
+        if (generation == m_generation)
+            emit listed(target, *result);
+    });
+    thread->start();
+}
+
+namespace
+{
+
+// "A", "A and B", "A, B and C".
+QString namesList(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.back();
+}
+
+// The games found, each once, by the catalogue's name where it has one.
+QStringList detectedNames(const QList<ScummVMAdaptation::DetectedGame> &games,
+    const std::function<QString(const QString &target)> &catalogueName)
+{
+    QStringList ids;
+    QStringList names;
+    for (const ScummVMAdaptation::DetectedGame &game : games) {
+        if (ids.contains(game.gameId, Qt::CaseInsensitive))
+            continue;
+        ids.append(game.gameId);
+        const QString name = catalogueName(game.gameId);
+        names.append(!name.isEmpty() ? name : !game.description.isEmpty() ? game.description : game.gameId);
+    }
+    return names;
+}
+
+bool holds(const QList<ScummVMAdaptation::DetectedGame> &games, const QString &target)
+{
+    for (const ScummVMAdaptation::DetectedGame &game : games) {
+        if (game.gameId.compare(target, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 BrowseDetection DecideBrowseDetection(const QString &chosenTarget, const QList<ScummVMAdaptation::DetectedGame> &games,
     const std::function<QString(const QString &target)> &catalogueName)
 {
     BrowseDetection decision;
-    if (games.isEmpty())
+    const QStringList names = detectedNames(games, catalogueName);
+    if (names.isEmpty())
         return decision;
+    if (names.size() > 1) {
+        // Which of them the user means is the user's to say.
+        decision.nameGame = namesList(names);
+        return decision;
+    }
     if (chosenTarget.isEmpty()) {
-        for (const ScummVMAdaptation::DetectedGame &game : games) {
-            if (!catalogueName(game.gameId).isEmpty()) {
-                decision.chooseTarget = game.gameId;
-                break;
-            }
-        }
+        if (!catalogueName(games.front().gameId).isEmpty())
+            decision.chooseTarget = games.front().gameId;
         return decision;
     }
-    for (const ScummVMAdaptation::DetectedGame &game : games) {
-        if (game.gameId.compare(chosenTarget, Qt::CaseInsensitive) == 0)
-            return decision; // the chosen game's own folder
-    }
-    const ScummVMAdaptation::DetectedGame &first = games.front();
-    const QString name = catalogueName(first.gameId);
-    decision.nameGame = !name.isEmpty() ? name : !first.description.isEmpty() ? first.description : first.gameId;
+    if (!holds(games, chosenTarget))
+        decision.nameGame = names.front();
     return decision;
 }
 
-QString DetectedGameHint(const QString &gameName)
+QString RunDetectionQuestion(const QString &chosenTarget,
+    const std::optional<QList<ScummVMAdaptation::DetectedGame>> &games,
+    const std::function<QString(const QString &target)> &catalogueName)
 {
-    return QStringLiteral("This folder holds ") + gameName;
+    if (!games || holds(*games, chosenTarget))
+        return {};
+    const QStringList names = detectedNames(*games, catalogueName);
+    if (names.isEmpty())
+        return QStringLiteral("ScummVM finds no game in this folder.\nRun anyway?");
+    const QString chosen = catalogueName(chosenTarget);
+    return QStringLiteral("This folder holds %1, not %2.\nRun anyway?")
+        .arg(namesList(names), chosen.isEmpty() ? chosenTarget : chosen);
+}
+
+QString DetectedGameHint(const QString &gameNames)
+{
+    return QStringLiteral("This folder holds ") + gameNames;
 }

@@ -164,9 +164,19 @@ void TestScummVMAdaptation::argumentsFor_data()
     QTest::newRow("stored normal is ignored by ScummVM")
         << v270 << QStringList() << QStringList { "-gnormal" } << QByteArray("normal")
         << QStringList { "--scaler=normal", "--scale-factor=1" };
-    QTest::newRow("stored renderer stays")
-        << v270 << QStringList() << QStringList { "-gnormal" } << QByteArray("opengl")
-        << QStringList { "--scaler=normal", "--scale-factor=1" };
+    // OpenGL draws without the scalers: the mode that honours them is named.
+    QTest::newRow("stored OpenGL mode gives way")
+        << v270 << QStringList() << QStringList { "-g3x" } << QByteArray("opengl")
+        << QStringList { "-gsurfacesdl", "--scaler=normal", "--scale-factor=3" };
+    QTest::newRow("OpenGL mode in capitals")
+        << v270 << QStringList() << QStringList { "--gfx-mode=normal" } << QByteArray("OpenGL")
+        << QStringList { "-gsurfacesdl", "--scaler=normal", "--scale-factor=1" };
+    QTest::newRow("OpenGL mode, no filter chosen")
+        << v270 << QStringList() << QStringList { "sky" } << QByteArray("opengl") << QStringList { "sky" };
+    QTest::newRow("OpenGL mode, 2.4") << v240 << QStringList() << QStringList { "-g3x" } << QByteArray("opengl")
+                                      << QStringList { "-g3x" };
+    QTest::newRow("software mode stays") << v270 << QStringList() << QStringList { "-g3x" } << QByteArray("surfacesdl")
+                                         << QStringList { "--scaler=normal", "--scale-factor=3" };
     QTest::newRow("old word stored, no filter chosen")
         << v270 << QStringList() << QStringList { "sky" } << QByteArray("hq3x") << QStringList { "sky" };
     QTest::newRow("old word stored, 2.4")
