@@ -134,19 +134,21 @@ QByteArray readOwnValue(QByteArrayView iniText, QByteArrayView key, const QStrin
     // The first value in "[scummvm]" itself, else the first in another spelling.
     std::optional<QByteArray> own;
     std::optional<QByteArray> other;
-    int section = 0; // 0: none of ours, 1: "[scummvm]", 2: another spelling
+    // 0: none of ours, 1: the first "[scummvm]", 2: any other spelling or
+    // a repeat, as withOwnSectionFolded ranks them.
+    int section = 0;
+    bool seenOwn = false;
     for (const TextLine &line : linesOf(iniText.sliced(IniText::bomLength(iniText)))) {
         if (IniText::isSectionHeader(line.trimmed)) {
             const QByteArrayView name = IniText::sectionName(line.trimmed);
-            section = name == smallLetters ? 1 : isOwnSpelling(name) ? 2 : 0;
+            section = name == smallLetters && !seenOwn ? 1 : isOwnSpelling(name) ? 2 : 0;
+            seenOwn = seenOwn || section == 1;
             continue;
         }
         std::optional<QByteArray> &slot = section == 1 ? own : other;
         if (section == 0 || slot || !IniText::equalsNoCase(keyOf(line.trimmed), key))
             continue;
         slot = IniText::trimmed(line.trimmed.sliced(line.trimmed.indexOf('=') + 1)).toByteArray();
-        if (section == 1)
-            break;
     }
     return own ? *own : other ? *other : def;
 }

@@ -70,6 +70,8 @@ private slots:
     void argumentsByVersion();
     void detectionOffTheThread();
     void browseDecision();
+    void runQuestion_data();
+    void runQuestion();
 };
 
 void TestInstalledScummVM::writeAndReadBack_data()
@@ -190,6 +192,51 @@ void TestInstalledScummVM::browseDecision()
     QVERIFY(d.chooseTarget.isEmpty() && d.nameGame.isEmpty());
     d = DecideBrowseDetection("monkey", {}, catalogue);
     QVERIFY(d.chooseTarget.isEmpty() && d.nameGame.isEmpty());
+
+    // Several games: all named once, none chosen, whatever is chosen now.
+    const QList<ScummVMAdaptation::DetectedGame> three { { "queen", "queen", "Flight of the Amazon Queen" },
+        { "sky", "sky", "Beneath a Steel Sky (CD)" }, { "sky", "sky", "Beneath a Steel Sky (Floppy)" },
+        { "scumm", "monkey", "The Secret of Monkey Island" } };
+    for (const QString &chosen : { QString(), QString("sky"), QString("atlantis") }) {
+        d = DecideBrowseDetection(chosen, three, catalogue);
+        QVERIFY(d.chooseTarget.isEmpty());
+        QCOMPARE(
+            d.nameGame, QString("Flight of the Amazon Queen, Beneath a Steel Sky and The Secret of Monkey Island"));
+    }
+    QCOMPARE(DecideBrowseDetection(QString(), three.mid(0, 2), catalogue).nameGame,
+        QString("Flight of the Amazon Queen and Beneath a Steel Sky"));
+}
+
+void TestInstalledScummVM::runQuestion_data()
+{
+    using Games = std::optional<QList<ScummVMAdaptation::DetectedGame>>;
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<Games>("games");
+    QTest::addColumn<QString>("question");
+
+    const QList<ScummVMAdaptation::DetectedGame> queen { { "queen", "queen", "Flight of the Amazon Queen" } };
+    const QList<ScummVMAdaptation::DetectedGame> sky { { "sky", "sky", "Beneath a Steel Sky (CD)" } };
+    QTest::newRow("no answer: nothing asked") << "sky" << Games() << QString();
+    QTest::newRow("no game found") << "sky" << Games(QList<ScummVMAdaptation::DetectedGame>())
+                                   << "ScummVM finds no game in this folder.\nRun anyway?";
+    QTest::newRow("its own game") << "SKY" << Games(sky) << QString();
+    QTest::newRow("another game, named")
+        << "sky" << Games(queen)
+        << "This folder holds Flight of the Amazon Queen, not Beneath a Steel Sky.\nRun anyway?";
+    QTest::newRow("a target the catalogue does not name")
+        << "comi" << Games(queen + sky)
+        << "This folder holds Flight of the Amazon Queen and Beneath a Steel Sky, not comi.\nRun anyway?";
+    QTest::newRow("its own among others") << "sky" << Games(queen + sky) << QString();
+}
+
+void TestInstalledScummVM::runQuestion()
+{
+    using Games = std::optional<QList<ScummVMAdaptation::DetectedGame>>;
+    QFETCH(QString, chosen);
+    QFETCH(Games, games);
+    QFETCH(QString, question);
+    auto catalogue = [](const QString &t) { return t == "sky" ? QString("Beneath a Steel Sky") : QString(); };
+    QCOMPARE(RunDetectionQuestion(chosen, games, catalogue), question);
 }
 
 RAVOLT_TEST_GUILESS_MAIN(TestInstalledScummVM)
