@@ -184,8 +184,15 @@ void WriteAdaptedGameSettings(const TLaunchSettings &settings, const ScummVMAdap
     if (!written.hadGameId)
         written.detected = InstalledScummVM::detectGames(ScummVMProgramPath(), settings.GamePath.trimmed());
     const QList<TIniFile::Change> changes = ScummVMAdaptation::followUpChanges(written, installed);
-    if (!changes.isEmpty())
-        TIniFile(GetScummVMIniPath()).writeStrings(changes);
+    // An earlier spelling of ScummVM's own section is folded in at this
+    // write too.
+    const QString iniPath = GetScummVMIniPath();
+    const QByteArray text = RegularFile::read(iniPath).data;
+    if (changes.isEmpty() && ScummVMAdaptation::withOwnSectionFolded(text) == text)
+        return;
+    TIniFile(iniPath).edit([&changes](const QByteArray &current) {
+        return TIniFile::applyChanges(ScummVMAdaptation::withOwnSectionFolded(current), changes);
+    });
 }
 
 QStringList AdaptedArguments(
