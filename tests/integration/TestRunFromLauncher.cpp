@@ -62,9 +62,8 @@ void TestRunFromLauncher::runsRealInterpreter()
     // questions are answered by the interpreter itself.
     StandInProgram::writeScript(Paths::launcherFile("scummvm"),
         "case \"$1\" in --version|--detect|--list-saves|--list-audio-devices) exec "
-            + RealScummVM::program().toLocal8Bit() + " \"$@\";; esac\necho $$ > '"
-            + pidFile.toLocal8Bit() + "'\nexec " + RealScummVM::program().toLocal8Bit() + " \"$@\" > '"
-            + log.toLocal8Bit() + "' 2>&1\n");
+            + RealScummVM::program().toLocal8Bit() + " \"$@\";; esac\necho $$ > '" + pidFile.toLocal8Bit() + "'\nexec "
+            + RealScummVM::program().toLocal8Bit() + " \"$@\" > '" + log.toLocal8Bit() + "' 2>&1\n");
     qputenv("SDL_VIDEODRIVER", "dummy");
     qputenv("SDL_AUDIODRIVER", "dummy");
     auto environment = qScopeGuard([] {
