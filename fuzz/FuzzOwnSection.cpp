@@ -3,8 +3,6 @@
 // reads back what ScummVM 2 read before.
 #include "launch/ScummVMAdaptation.h"
 
-#include "platform/TMemIniFile.h"
-
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,14 +1,14 @@
-#include "app/gui/MainfrmFixture.h"
+#include "common/MainfrmFixture.h"
 
 #include "app/OptionsSettings.h"
-#include "app/widgets/BalloonHint.h"
-#include "app/widgets/BalloonWindow.h"
-#include "app/widgets/ClickLabel.h"
-#include "app/widgets/ToggleImage.h"
 #include "common/RealScummVM.h"
 #include "common/TestEnvironment.h"
 #include "launch/CommandLine.h"
 #include "launch/RunGame.h"
+#include "widgets/BalloonHint.h"
+#include "widgets/BalloonWindow.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ToggleImage.h"
 
 #include <QApplication>
 #include <QComboBox>
