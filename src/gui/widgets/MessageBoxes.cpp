@@ -58,6 +58,10 @@ int show(QWidget *parent, Kind kind, const QString &text, const QStringList &cap
         box.setIcon(QMessageBox::Critical);
         box.setWindowTitle(applicationTitle());
         break;
+    case Kind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        box.setWindowTitle(applicationTitle());
+        break;
     case Kind::Confirmation:
         return ask(parent, kind, text, { QMessageBox::Ok, QMessageBox::Cancel }, captions,
             [](QMessageBox::StandardButton b) { return b == QMessageBox::Ok ? 1 : 2; });
@@ -132,6 +136,11 @@ void plain(QWidget *parent, const QString &text)
 void error(QWidget *parent, const QString &text)
 {
     show(parent, Kind::Error, text);
+}
+
+void warning(QWidget *parent, const QString &text)
+{
+    show(parent, Kind::Warning, text);
 }
 
 int confirm(QWidget *parent, const QString &text, const QStringList &captions)
