@@ -139,6 +139,8 @@ void TestScummVMChoices::useConfigOf(const MainfrmFixture &f)
     qputenv("XDG_DATA_HOME", f.path("data").toLocal8Bit());
     Preferences::write(Preferences::inipath, f.path("config/scummvm"));
     QVERIFY(QDir().mkpath(f.path("config/scummvm")));
+    // Without its default save folder ScummVM saves into the current one.
+    QVERIFY(QDir().mkpath(f.path("data/scummvm/saves")));
 }
 
 QString TestScummVMChoices::twoGameFolder(const MainfrmFixture &f)
