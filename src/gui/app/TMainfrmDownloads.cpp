@@ -49,7 +49,7 @@ void TMainfrm::createDownloads()
     m_webCopy = new WebCopy(this);
     m_webCopy->setObjectName(QStringLiteral("WebCopy1"));
     m_webCopy->items = DownloadList::standardItems();
-    m_progressWindow = std::make_unique<DownloadProgressWindow>(m_webCopy);
+    m_progressWindow = std::make_unique<DownloadProgressWindow>(m_webCopy, this);
 
     connect(m_webCopy, &WebCopy::fileStart, this,
         [this](int idx) { showingFailures(this, [&] { WebCopy1FileStart(idx); }); });

@@ -176,7 +176,7 @@ void Ttasksfrm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    CentreWindow(this, frameGeometry().size(), m_centreOn);
+    CentreWindow(this, m_centreOn);
     FormShow();
 }
 
