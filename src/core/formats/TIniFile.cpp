@@ -18,8 +18,6 @@ using IniText::trimmed;
 namespace
 {
 
-constexpr qsizetype MaxValueLength = 2047;
-
 // The key of a line that holds one, else an empty view.
 QByteArrayView lineKey(QByteArrayView trimmedLine)
 {
@@ -188,7 +186,7 @@ public:
             const QByteArrayView k = lineKey(line);
             if (!k.isEmpty() && equalsNoCase(k, key)) {
                 const QByteArrayView v = trimmed(line.sliced(line.indexOf('=') + 1));
-                *value = v.first(qMin(MaxValueLength, v.size())).toByteArray();
+                *value = v.toByteArray();
                 found = true;
             }
         });

@@ -23,7 +23,9 @@ public:
 
     const QString &fileName() const { return m_fileName; }
 
-    // The trimmed value, at most 2047 bytes, or def.
+    // The trimmed value, or def. Whole however long: the profile functions'
+    // 2047-character buffer is Windows' own, and a value cut on reading
+    // would be written back cut (a long save folder lost on closing Options).
     QByteArray readString(QByteArrayView section, QByteArrayView key, const QByteArray &def) const;
     int readInteger(QByteArrayView section, QByteArrayView key, int def) const;
 

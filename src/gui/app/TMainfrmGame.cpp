@@ -12,6 +12,7 @@
 #include "launch/SaveListing.h"
 #include "launch/Shortcut.h"
 #include "platform/AppError.h"
+#include "platform/RegularFile.h"
 #include "platform/WindowSystem.h"
 #include "settings/Preferences.h"
 #include "widgets/ImageListBox.h"
@@ -23,7 +24,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSystemTrayIcon>
@@ -236,8 +236,7 @@ void TMainfrm::btnShortcutClick()
     const std::optional<Catalogue::CatalogueEntry> entry = Catalogue::ReadCatalogueEntry(settings.GameTarget);
     const QString shown = comboboxgame->visibleText(comboboxgame->currentIndex());
 
-    QFile iconFile(ProgramIconFile::resourcePath());
-    const QByteArray icon = iconFile.open(QIODevice::ReadOnly) ? iconFile.readAll() : QByteArray();
+    const QByteArray icon = RegularFile::readResource(ProgramIconFile::resourcePath());
 
     const QStringList partArguments = BuildShortcutArgumentList(settings);
     const QStringList arguments
