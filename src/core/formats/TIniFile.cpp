@@ -310,11 +310,16 @@ void TIniFile::deleteKey(QByteArrayView section, QByteArrayView key)
 
 void TIniFile::writeStrings(const QList<Change> &changes)
 {
+    edit([&changes](const QByteArray &data) { return applyChanges(data, changes); });
+}
+
+void TIniFile::edit(const std::function<QByteArray(const QByteArray &)> &change)
+{
     QByteArray data;
     if (!readFile(m_fileName, &data))
         throw EIniFileError(QStringLiteral("Unable to write to %1").arg(m_fileName));
     const bool exists = QFileInfo::exists(m_fileName);
-    const QByteArray out = applyChanges(data, changes);
+    const QByteArray out = change(data);
     // Deleting from a file that is not there leaves it not there.
     if (!exists && out.isEmpty())
         return;

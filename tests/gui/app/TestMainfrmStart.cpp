@@ -187,6 +187,8 @@ void TestMainfrmStart::choosingGameLoadsSettings()
     TestSupport::writeFile(f.iniPath(),
         "[scummvm]\nsavepath=" + saves.toUtf8() + "\n\n[sky]\npath=" + game.toUtf8()
             + "\nfullscreen=true\nsubtitles=false\ntempo=130\nlanguage=fr\n");
+    // An older ScummVM: the launcher reads the saves itself.
+    f.writeStandIn();
 
     TMainfrm *w = f.createShown();
     // Typed before choosing: replaced by the game's list.
