@@ -5,6 +5,7 @@
 #include "launch/FolderDetection.h"
 #include "launch/InstalledScummVM.h"
 #include "launch/LaunchOptions.h"
+#include "launch/SaveListing.h"
 #include "platform/CdDrives.h"
 #include "platform/Paths.h"
 #include "settings/Preferences.h"
@@ -322,6 +323,7 @@ void TMainfrm::createMenus()
 
     m_balloonHint = new BalloonHint(this);
     m_folderDetection = new FolderDetection(this);
+    m_saveListing = new SaveListing(this);
     m_trayIcon = new TrayIcon(this);
     m_trayIcon->setMenu(PopupMenu1);
 }
@@ -370,6 +372,7 @@ void TMainfrm::connectControls()
 
     connect(btnbrowse, &QPushButton::clicked, this, ShowingFailures(this, &TMainfrm::btnbrowseClick));
     connect(m_folderDetection, &FolderDetection::detected, this, &TMainfrm::browsedFolderDetected);
+    connect(m_saveListing, &SaveListing::listed, this, &TMainfrm::savedGamesListed);
     connect(btnUpdate, &QPushButton::clicked, this, ShowingFailures(this, &TMainfrm::btnUpdateClick));
     connect(btnclear, &QPushButton::clicked, this, ShowingFailures(this, &TMainfrm::btnclearClick));
     connect(btnShortcut, &QPushButton::clicked, this, ShowingFailures(this, &TMainfrm::btnShortcutClick));

@@ -3,11 +3,11 @@
 #include "app/RunMode.h"
 
 #include "app/JpegDecoder.h"
+#include "platform/RegularFile.h"
 #include "settings/Preferences.h"
 #include "widgets/NewControl.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -24,8 +24,7 @@ namespace
 QByteArray builtInLogo()
 {
     initAboutResources();
-    QFile file(QStringLiteral(":/app/logo.jpg"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return RegularFile::readResource(QStringLiteral(":/app/logo.jpg"));
 }
 
 // The line that follows the version on the splash.
