@@ -4,6 +4,7 @@
 #include "formats/TextCodec.h"
 #include "launch/InstalledScummVM.h"
 #include "launch/SavePathForm.h"
+#include "launch/ScummVMKeys.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 
@@ -54,7 +55,7 @@ QString scummvmIniIn(const QString &folder)
 
 QString saveFolderAtStart(const QString &iniFolder)
 {
-    const QByteArray stored = InstalledScummVM::readOwnSetting(scummvmIniIn(iniFolder), "savepath");
+    const QByteArray stored = InstalledScummVM::readOwnSetting(scummvmIniIn(iniFolder), ScummVMKeys::SavePath);
     return stored.isEmpty() ? currentDirectoryText() : TextCodec::fromConfig(stored);
 }
 

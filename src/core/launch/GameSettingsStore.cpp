@@ -11,6 +11,7 @@
 #include "launch/GameOptionWords.h"
 #include "launch/IniSections.h"
 #include "launch/LaunchOptions.h"
+#include "launch/ScummVMKeys.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "settings/Preferences.h"
@@ -65,8 +66,8 @@ int ReadGraphicsFilter(const QString &target)
 
 int ReadGraphicsFilter(const TMemIniFile &scummvmIni, const QString &target)
 {
-    const int index
-        = LaunchOptions::indexOfWord(LaunchOptions::graphicsFilters(), readText(scummvmIni, target, "gfx_mode"));
+    const int index = LaunchOptions::indexOfWord(
+        LaunchOptions::graphicsFilters(), readText(scummvmIni, target, ScummVMKeys::GfxMode));
     if (index >= 0)
         return index;
     return TLaunchSettings::indexIn(
@@ -80,8 +81,8 @@ int ReadSoundMode(const QString &target)
 
 int ReadSoundMode(const TMemIniFile &scummvmIni, const QString &target)
 {
-    const int index
-        = LaunchOptions::indexOfWord(LaunchOptions::soundModes(), readText(scummvmIni, target, "music_driver"));
+    const int index = LaunchOptions::indexOfWord(
+        LaunchOptions::soundModes(), readText(scummvmIni, target, ScummVMKeys::MusicDriver));
     return index > 0 ? index : 0;
 }
 
@@ -92,7 +93,7 @@ int ReadPlatform(const QString &target)
 
 int ReadPlatform(const TMemIniFile &scummvmIni, const QString &target)
 {
-    return LaunchOptions::indexOfWord(LaunchOptions::platforms(), readText(scummvmIni, target, "platform"));
+    return LaunchOptions::indexOfWord(LaunchOptions::platforms(), readText(scummvmIni, target, ScummVMKeys::Platform));
 }
 
 int ReadLanguage(const QString &target, const QString &languageType)
@@ -102,7 +103,8 @@ int ReadLanguage(const QString &target, const QString &languageType)
 
 int ReadLanguage(const TMemIniFile &scummvmIni, const QString &target, const QString &languageType)
 {
-    return LaunchOptions::indexOfWord(LaunchOptions::languages(languageType), readText(scummvmIni, target, "language"));
+    return LaunchOptions::indexOfWord(
+        LaunchOptions::languages(languageType), readText(scummvmIni, target, ScummVMKeys::Language));
 }
 
 LoadedGame LoadGameSettings(const QString &target, const TLaunchSettings &current, int cdDriveCount)
@@ -119,7 +121,7 @@ LoadedGame LoadGameSettings(const QString &target, const TLaunchSettings &curren
     const TMemIniFile catalogue = ReadIniSections(Catalogue::catalogueFileName(), { entry });
     game.readError = !ini.readOk() ? ini.readError() : catalogue.readError();
 
-    s.GamePath = Paths::longPathName(readText(ini, target, "path"));
+    s.GamePath = Paths::longPathName(readText(ini, target, ScummVMKeys::Path));
     s.setGraphicsFilter(ReadGraphicsFilter(ini, target));
     s.setSoundMode(ReadSoundMode(ini, target));
 
@@ -140,20 +142,22 @@ LoadedGame LoadGameSettings(const QString &target, const TLaunchSettings &curren
     game.bootParamType = TextCodec::fromCatalogue(catalogue.readString(entry, "bootparamtype", QByteArray()));
     game.bootParamItems = game.bootParamType.isEmpty() ? QStringList() : FillBootParamList(game.bootParamType);
 
-    s.setJoystick(readNumber(ini, target, "joystick_num", -1));
-    s.setSfxVolume(readNumber(ini, target, "sfx_volume", TLaunchSettings::VolumeRange.byDefault));
-    s.setMusicVolume(readNumber(ini, target, "music_volume", TLaunchSettings::VolumeRange.byDefault));
-    s.setSpeechVolume(readNumber(ini, target, "speech_volume", TLaunchSettings::VolumeRange.byDefault));
-    s.setMusicTempo(readNumber(ini, target, "tempo", TLaunchSettings::MusicTempoRange.byDefault));
-    s.setTalkSpeed(readNumber(ini, target, "talkspeed", TLaunchSettings::TalkSpeedRange.byDefault));
+    s.setJoystick(readNumber(ini, target, ScummVMKeys::JoystickNum, -1));
+    s.setSfxVolume(readNumber(ini, target, ScummVMKeys::SfxVolume, TLaunchSettings::VolumeRange.byDefault));
+    s.setMusicVolume(readNumber(ini, target, ScummVMKeys::MusicVolume, TLaunchSettings::VolumeRange.byDefault));
+    s.setSpeechVolume(readNumber(ini, target, ScummVMKeys::SpeechVolume, TLaunchSettings::VolumeRange.byDefault));
+    s.setMusicTempo(readNumber(ini, target, ScummVMKeys::Tempo, TLaunchSettings::MusicTempoRange.byDefault));
+    s.setTalkSpeed(readNumber(ini, target, ScummVMKeys::TalkSpeed, TLaunchSettings::TalkSpeedRange.byDefault));
 
-    s.Fullscreen = readToggle(ini, target, "fullscreen", onlyTrue, Preferences::isOne(Preferences::defaultfullscreen));
-    s.AspectRatio
-        = readToggle(ini, target, "aspect_ratio", notFalse, Preferences::isNotZero(Preferences::defaultaspectratio));
-    s.Subtitles = readToggle(ini, target, "subtitles", notFalse, Preferences::isNotZero(Preferences::defaultsubtitles));
+    s.Fullscreen = readToggle(
+        ini, target, ScummVMKeys::Fullscreen, onlyTrue, Preferences::isOne(Preferences::defaultfullscreen));
+    s.AspectRatio = readToggle(
+        ini, target, ScummVMKeys::AspectRatio, notFalse, Preferences::isNotZero(Preferences::defaultaspectratio));
+    s.Subtitles = readToggle(
+        ini, target, ScummVMKeys::Subtitles, notFalse, Preferences::isNotZero(Preferences::defaultsubtitles));
 
     s.setPlatform(ReadPlatform(ini, target));
-    s.setCdDrive(readNumber(ini, target, "cdrom", -1), cdDriveCount);
+    s.setCdDrive(readNumber(ini, target, ScummVMKeys::CdRom, -1), cdDriveCount);
     s.DebugLevel = 0;
     return game;
 }
@@ -184,29 +188,29 @@ void WriteGameSettings(const TLaunchSettings &settings)
 
     // Keys that exist keep their place; new ones go to the end of the
     // section in this order.
-    put("aspect_ratio", boolWord(settings.AspectRatio));
-    put("fullscreen", boolWord(settings.Fullscreen));
-    putWord("platform", LaunchOptions::platforms(), settings.Platform);
-    putWord("joystick_num", LaunchOptions::joysticks(), settings.Joystick);
-    put("subtitles", boolWord(settings.Subtitles));
-    putWord("gfx_mode", LaunchOptions::graphicsFilters(), settings.GraphicsFilter, "2x");
-    putWord("music_driver", LaunchOptions::soundModes(), settings.SoundMode);
+    put(ScummVMKeys::AspectRatio, boolWord(settings.AspectRatio));
+    put(ScummVMKeys::Fullscreen, boolWord(settings.Fullscreen));
+    putWord(ScummVMKeys::Platform, LaunchOptions::platforms(), settings.Platform);
+    putWord(ScummVMKeys::JoystickNum, LaunchOptions::joysticks(), settings.Joystick);
+    put(ScummVMKeys::Subtitles, boolWord(settings.Subtitles));
+    putWord(ScummVMKeys::GfxMode, LaunchOptions::graphicsFilters(), settings.GraphicsFilter, "2x");
+    putWord(ScummVMKeys::MusicDriver, LaunchOptions::soundModes(), settings.SoundMode);
     if (settings.Language < 0)
-        drop("language");
+        drop(ScummVMKeys::Language);
     else if (const QString code
              = LaunchOptions::wordOf(LaunchOptions::languages(settings.LanguageType), settings.Language);
              !code.isEmpty())
-        put("language", TextCodec::toConfig(code)); // a type without a row has no code to store
+        put(ScummVMKeys::Language, TextCodec::toConfig(code)); // a type without a row has no code to store
     if (settings.CdDrive >= 0)
-        put("cdrom", number(settings.CdDrive));
+        put(ScummVMKeys::CdRom, number(settings.CdDrive));
     else
-        drop("cdrom");
-    put("speech_volume", number(TLaunchSettings::VolumeRange.clamp(settings.SpeechVolume)));
-    put("music_volume", number(TLaunchSettings::VolumeRange.clamp(settings.MusicVolume)));
-    put("sfx_volume", number(TLaunchSettings::VolumeRange.clamp(settings.SfxVolume)));
-    put("tempo", number(TLaunchSettings::MusicTempoRange.clamp(settings.MusicTempo)));
-    put("talkspeed", number(TLaunchSettings::TalkSpeedRange.clamp(settings.TalkSpeed)));
-    put("path", TextCodec::toConfig(settings.GamePath.trimmed()));
+        drop(ScummVMKeys::CdRom);
+    put(ScummVMKeys::SpeechVolume, number(TLaunchSettings::VolumeRange.clamp(settings.SpeechVolume)));
+    put(ScummVMKeys::MusicVolume, number(TLaunchSettings::VolumeRange.clamp(settings.MusicVolume)));
+    put(ScummVMKeys::SfxVolume, number(TLaunchSettings::VolumeRange.clamp(settings.SfxVolume)));
+    put(ScummVMKeys::Tempo, number(TLaunchSettings::MusicTempoRange.clamp(settings.MusicTempo)));
+    put(ScummVMKeys::TalkSpeed, number(TLaunchSettings::TalkSpeedRange.clamp(settings.TalkSpeed)));
+    put(ScummVMKeys::Path, TextCodec::toConfig(settings.GamePath.trimmed()));
 
     // The default folder stands where Windows' own folder always exists;
     // ScummVM creates it only when it first runs. A folder the user chose

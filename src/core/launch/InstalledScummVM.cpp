@@ -6,6 +6,7 @@
 #include "launch/GameOptionWords.h"
 #include "launch/IniSections.h"
 #include "launch/RunGame.h"
+#include "launch/ScummVMKeys.h"
 #include "platform/ProgramStarter.h"
 #include "platform/ProgramVersion.h"
 #include "platform/RegularFile.h"
@@ -129,7 +130,8 @@ void writeOwnSetting(
 namespace
 {
 
-const QByteArrayList adaptedKeys { "gfx_mode", "scaler", "scale_factor", "music_driver", "gameid" };
+const QByteArrayList adaptedKeys { ScummVMKeys::GfxMode, ScummVMKeys::Scaler, ScummVMKeys::ScaleFactor,
+    ScummVMKeys::MusicDriver, ScummVMKeys::GameId };
 
 QMap<QByteArray, QByteArray> sectionValues(const QByteArray &section)
 {
@@ -153,13 +155,13 @@ LoadedGame LoadAdaptedGameSettings(const QString &target, const TLaunchSettings 
         return game;
     const QMap<QByteArray, QByteArray> stored = sectionValues(TextCodec::toConfig(target));
     const QMap<QByteArray, QByteArray> read = ScummVMAdaptation::readValues(stored, installed);
-    if (read.value("gfx_mode") != stored.value("gfx_mode")) {
+    if (read.value(ScummVMKeys::GfxMode) != stored.value(ScummVMKeys::GfxMode)) {
         game.settings.setGraphicsFilter(GameOptionWords::indexOf(
-            GameOptionWords::graphicsFilters(), TextCodec::fromConfig(read.value("gfx_mode"))));
+            GameOptionWords::graphicsFilters(), TextCodec::fromConfig(read.value(ScummVMKeys::GfxMode))));
     }
-    if (read.value("music_driver") != stored.value("music_driver")) {
-        game.settings.setSoundMode(
-            GameOptionWords::indexOf(GameOptionWords::soundModes(), TextCodec::fromConfig(read.value("music_driver"))));
+    if (read.value(ScummVMKeys::MusicDriver) != stored.value(ScummVMKeys::MusicDriver)) {
+        game.settings.setSoundMode(GameOptionWords::indexOf(
+            GameOptionWords::soundModes(), TextCodec::fromConfig(read.value(ScummVMKeys::MusicDriver))));
     }
     return game;
 }
@@ -177,8 +179,8 @@ void WriteAdaptedGameSettings(const TLaunchSettings &settings, const ScummVMAdap
         return;
     }
     const QMap<QByteArray, QByteArray> before = sectionValues(written.section);
-    written.hadGameId = before.contains("gameid");
-    written.previousGfxMode = before.value("gfx_mode");
+    written.hadGameId = before.contains(ScummVMKeys::GameId);
+    written.previousGfxMode = before.value(ScummVMKeys::GfxMode);
     WriteGameSettings(settings);
     written.written = sectionValues(written.section);
     if (!written.hadGameId)
@@ -201,8 +203,8 @@ QStringList AdaptedArguments(
     if (!ScummVMAdaptation::adapts(installed.version))
         return arguments;
     // The game's own mode, else ScummVM's general one.
-    QByteArray gfxMode = sectionValues(TextCodec::toConfig(target)).value("gfx_mode");
+    QByteArray gfxMode = sectionValues(TextCodec::toConfig(target)).value(ScummVMKeys::GfxMode);
     if (gfxMode.isEmpty())
-        gfxMode = InstalledScummVM::readOwnSetting(GetScummVMIniPath(), "gfx_mode", installed.version);
+        gfxMode = InstalledScummVM::readOwnSetting(GetScummVMIniPath(), ScummVMKeys::GfxMode, installed.version);
     return ScummVMAdaptation::arguments(arguments, installed, gfxMode);
 }

@@ -3,6 +3,7 @@
 #include "formats/TIniFile.h"
 #include "launch/InstalledScummVM.h"
 #include "launch/RunGame.h"
+#include "launch/ScummVMKeys.h"
 
 namespace SavePathForm
 {
@@ -22,9 +23,9 @@ DefaultForm defaultFormFor(const QStringList &versionNumbers)
 void write(TIniFile &scummvmIni, const QByteArray &folder, DefaultForm defaultForm)
 {
     if (folder.isEmpty() && defaultForm == DefaultForm::NoKey)
-        scummvmIni.deleteKey("ScummVM", "savepath");
+        scummvmIni.deleteKey("ScummVM", ScummVMKeys::SavePath);
     else
-        scummvmIni.writeString("ScummVM", "savepath", folder);
+        scummvmIni.writeString("ScummVM", ScummVMKeys::SavePath, folder);
 }
 
 void write(TIniFile &scummvmIni, const QByteArray &folder)
@@ -33,8 +34,8 @@ void write(TIniFile &scummvmIni, const QByteArray &folder)
     const QString program = ScummVMProgramPath();
     const QStringList version = program.isEmpty() ? QStringList() : InstalledScummVM::versionNumbers(program);
     if (ScummVMAdaptation::ownSectionInSmallLetters(version)) {
-        InstalledScummVM::writeOwnSetting(
-            scummvmIni, "savepath", folder, folder.isEmpty() && defaultFormFor(version) == DefaultForm::NoKey, version);
+        InstalledScummVM::writeOwnSetting(scummvmIni, ScummVMKeys::SavePath, folder,
+            folder.isEmpty() && defaultFormFor(version) == DefaultForm::NoKey, version);
         return;
     }
     write(scummvmIni, folder, defaultFormFor(version));

@@ -3,6 +3,7 @@
 #include "formats/TMemIniFile.h"
 #include "formats/TextCodec.h"
 #include "launch/IniSections.h"
+#include "launch/ScummVMKeys.h"
 #include "platform/Paths.h"
 #include "platform/RegularFile.h"
 #include "settings/ScummVMIni.h"
@@ -27,7 +28,7 @@ QString decodeDescription(QByteArrayView bytes)
 
 QString SaveFolder(const TMemIniFile &scummvmIni)
 {
-    QString folder = TextCodec::fromConfig(scummvmIni.readString("ScummVM", "savepath", QByteArray()));
+    QString folder = TextCodec::fromConfig(scummvmIni.readString("ScummVM", ScummVMKeys::SavePath, QByteArray()));
     if (folder.isEmpty())
         return Paths::defaultSaveFolder();
     // ScummVM itself stores the folder without a final separator.

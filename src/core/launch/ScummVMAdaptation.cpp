@@ -3,6 +3,7 @@
 #include "formats/IniText.h"
 #include "formats/TextCodec.h"
 #include "launch/GameOptionWords.h"
+#include "launch/ScummVMKeys.h"
 
 #include <QSet>
 
@@ -339,21 +340,21 @@ QMap<QByteArray, QByteArray> readValues(const QMap<QByteArray, QByteArray> &sect
     if (!adapts(installed.version))
         return section;
     QMap<QByteArray, QByteArray> values = section;
-    const QString gfxMode = TextCodec::fromConfig(section.value("gfx_mode"));
-    const QString scaler = TextCodec::fromConfig(section.value("scaler"));
+    const QString gfxMode = TextCodec::fromConfig(section.value(ScummVMKeys::GfxMode));
+    const QString scaler = TextCodec::fromConfig(section.value(ScummVMKeys::Scaler));
     // An old word ScummVM has not converted yet still decides.
     if (!convertedByScummVM(gfxMode) && !scaler.isEmpty()) {
         bool ok = false;
-        int factor = section.value("scale_factor").toInt(&ok);
+        int factor = section.value(ScummVMKeys::ScaleFactor).toInt(&ok);
         if (!ok)
             factor = defaultFactor;
         const int filter = graphicsFilterOf(scaler, factor);
         if (filter >= 0)
-            values.insert("gfx_mode", TextCodec::toConfig(GameOptionWords::graphicsFilters().at(filter)));
+            values.insert(ScummVMKeys::GfxMode, TextCodec::toConfig(GameOptionWords::graphicsFilters().at(filter)));
     }
-    const QString driver = TextCodec::fromConfig(section.value("music_driver"));
+    const QString driver = TextCodec::fromConfig(section.value(ScummVMKeys::MusicDriver));
     if (!driver.isEmpty() && !systemMidiDevice({ driver }).isEmpty())
-        values.insert("music_driver", TextCodec::toConfig(windowsWord()));
+        values.insert(ScummVMKeys::MusicDriver, TextCodec::toConfig(windowsWord()));
     return values;
 }
 
@@ -367,7 +368,7 @@ QList<TIniFile::Change> followUpChanges(const WrittenSection &written, const Ins
         changes.append({ section, key, TextCodec::toConfig(value) });
     };
 
-    const auto gfxMode = written.written.constFind("gfx_mode");
+    const auto gfxMode = written.written.constFind(ScummVMKeys::GfxMode);
     if (gfxMode != written.written.cend()) {
         const Scaler scaler
             = scalerOf(GameOptionWords::indexOf(GameOptionWords::graphicsFilters(), TextCodec::fromConfig(*gfxMode)));
@@ -376,29 +377,29 @@ QList<TIniFile::Change> followUpChanges(const WrittenSection &written, const Ins
             // ScummVM's next start.
             const QString previous = TextCodec::fromConfig(written.previousGfxMode);
             if (!previous.isEmpty() && GameOptionWords::indexOf(GameOptionWords::graphicsFilters(), previous) < 0)
-                changes.append({ section, "gfx_mode", written.previousGfxMode });
+                changes.append({ section, ScummVMKeys::GfxMode, written.previousGfxMode });
             else
-                changes.append({ section, "gfx_mode", QByteArray(), true });
-            put("scaler", scaler.name);
-            put("scale_factor", QString::number(scaler.factor));
+                changes.append({ section, ScummVMKeys::GfxMode, QByteArray(), true });
+            put(ScummVMKeys::Scaler, scaler.name);
+            put(ScummVMKeys::ScaleFactor, QString::number(scaler.factor));
         }
     }
 
     const QString midi = systemMidiDevice(installed.musicDevices);
-    if (!midi.isEmpty() && written.written.value("music_driver") == TextCodec::toConfig(windowsWord()))
-        put("music_driver", midi);
+    if (!midi.isEmpty() && written.written.value(ScummVMKeys::MusicDriver) == TextCodec::toConfig(windowsWord()))
+        put(ScummVMKeys::MusicDriver, midi);
 
     if (!written.hadGameId) {
         const QString target = TextCodec::fromConfig(section);
         if (written.detected.size() == 1) {
-            put("gameid", written.detected.front().gameId);
-            put("engineid", written.detected.front().engineId);
+            put(ScummVMKeys::GameId, written.detected.front().gameId);
+            put(ScummVMKeys::EngineId, written.detected.front().engineId);
         } else {
             // The catalogue's target; ScummVM finds the engine of a known id.
-            put("gameid", target);
+            put(ScummVMKeys::GameId, target);
             for (const DetectedGame &game : written.detected) {
                 if (game.gameId.compare(target, Qt::CaseInsensitive) == 0) {
-                    put("engineid", game.engineId);
+                    put(ScummVMKeys::EngineId, game.engineId);
                     break;
                 }
             }
