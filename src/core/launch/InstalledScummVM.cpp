@@ -75,6 +75,14 @@ QList<ScummVMAdaptation::DetectedGame> detectGames(const QString &program, const
                         : QList<ScummVMAdaptation::DetectedGame>();
 }
 
+QByteArray listGames(const QString &program)
+{
+    if (program.isEmpty())
+        return {};
+    const ProgramOutput out = ProgramStarter::runAndRead(program, { QStringLiteral("--list-games") }, QuestionTimeoutMs);
+    return out.finished ? out.standardOutput : QByteArray();
+}
+
 } // namespace InstalledScummVM
 
 namespace

@@ -28,6 +28,10 @@ ScummVMAdaptation::Installed read(const QStringList &arguments);
 // time. Any thread.
 QList<ScummVMAdaptation::DetectedGame> detectGames(const QString &program, const QString &folder);
 
+// What `--list-games` prints: every game the program knows. Empty when
+// there is no program or it does not answer in time.
+QByteArray listGames(const QString &program);
+
 } // namespace InstalledScummVM
 
 // LoadGameSettings, with the filter and sound mode that version wrote

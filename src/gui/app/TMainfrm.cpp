@@ -281,6 +281,7 @@ void TMainfrm::createMenus()
     PopupMenu1->addSeparator();
     MenuOptions = item(PopupMenu1, "Options", Pictures::Options);
     MenuGameManager = item(PopupMenu1, "Game Manager", Pictures::IniFile);
+    MenuAddGames = item(PopupMenu1, "Add Games From ScummVM", Pictures::IniFile);
     MenuAdditionalTools = item(PopupMenu1, "Additional Tools", Pictures::AdditionalTools);
     MenuScheduleUpdates = item(PopupMenu1, "Schedule Updates", Pictures::Schedule);
 
@@ -373,6 +374,7 @@ void TMainfrm::nameControls()
              { MenuUpdateGlyphs, "MenuUpdateGlyphs" },
              { MenuOptions, "MenuOptions" },
              { MenuGameManager, "MenuGameManager" },
+             { MenuAddGames, "MenuAddGames" },
              { MenuAdditionalTools, "MenuAdditionalTools" },
              { MenuScheduleUpdates, "MenuScheduleUpdates" },
              { MenuDailyBuild, "MenuDailyBuild" },
@@ -436,6 +438,7 @@ void TMainfrm::connectControls()
     connect(MenuRavoltReadme, &QAction::triggered, this, handler(&TMainfrm::MenuRavoltReadmeClick));
     connect(MenuAdditionalTools, &QAction::triggered, this, handler(&TMainfrm::MenuAdditionalToolsClick));
     connect(MenuGameManager, &QAction::triggered, this, handler(&TMainfrm::MenuGameManagerClick));
+    connect(MenuAddGames, &QAction::triggered, this, handler(&TMainfrm::MenuAddGamesClick));
     connect(MenuScheduleUpdates, &QAction::triggered, this, handler(&TMainfrm::MenuScheduleUpdatesClick));
     connect(MenuOptions, &QAction::triggered, this, handler(&TMainfrm::MenuOptionsClick));
     connect(m_trayIcon, &TrayIcon::restoreRequested, this, [this] {

@@ -61,7 +61,7 @@ public:
     // The readme window the readme commands show (created after this one).
     void setReadMeWindow(TReadMeFrm *readme) { m_readme = readme; }
     // The Game Manager window that MenuGameManagerClick shows.
-    void setEditorWindow(TEditfrm *editor) { m_editor = editor; }
+    void setEditorWindow(TEditfrm *editor);
     // The schedule window, where the system has one.
     void setTasksWindow(Ttasksfrm *tasks) { m_tasks = tasks; }
     // The options window MenuOptions shows (created last).
@@ -99,6 +99,8 @@ public:
     void MenuScummVMReadMeClick();
     void MenuRavoltReadmeClick();
     void MenuGameManagerClick();
+    // The Game Manager, opened with its Add Games From ScummVM command.
+    void MenuAddGamesClick();
     void MenuScheduleUpdatesClick();
     void MenuOptionsClick();
     void MenuAdditionalToolsClick();
@@ -239,6 +241,7 @@ private:
     QAction *MenuUpdateGlyphs = nullptr;
     QAction *MenuOptions = nullptr;
     QAction *MenuGameManager = nullptr;
+    QAction *MenuAddGames = nullptr;
     QAction *MenuAdditionalTools = nullptr;
     QAction *MenuScheduleUpdates = nullptr;
     QAction *MenuDailyBuild = nullptr;

@@ -15,6 +15,7 @@
 #include "launch/BootParams.h"
 #include "launch/FolderDetection.h"
 #include "launch/InstalledScummVM.h"
+#include "launch/RunGame.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Paths.h"
 #include "settings/Preferences.h"
@@ -247,12 +248,28 @@ void TMainfrm::MenuRavoltReadmeClick()
         withoutTrayMenu([this] { ReadmeCommands::showLauncherReadme(*m_readme, this); });
 }
 
+void TMainfrm::setEditorWindow(TEditfrm *editor)
+{
+    m_editor = editor;
+    if (m_editor)
+        m_editor->setListGames([] { return InstalledScummVM::listGames(ScummVMProgramPath()); });
+}
+
 void TMainfrm::MenuGameManagerClick()
 {
     if (!m_editor)
         return;
     withoutTrayMenu([this] { m_editor->showModal(this); });
     // The catalogue may have changed under the list and the options.
+    applyFilter(Catalogue::AllGames);
+    btnclearClick();
+}
+
+void TMainfrm::MenuAddGamesClick()
+{
+    if (!m_editor)
+        return;
+    withoutTrayMenu([this] { m_editor->showModal(this, true); });
     applyFilter(Catalogue::AllGames);
     btnclearClick();
 }
