@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameFilter.h"
+#include "catalogue/DropDownWidth.h"
 #include "launch/FolderDetection.h"
 #include "launch/InstalledScummVM.h"
 #include "launch/LaunchOptions.h"
@@ -124,7 +125,10 @@ void TMainfrm::showEvent(QShowEvent *event)
     });
 }
 
-TMainfrm::~TMainfrm() = default;
+TMainfrm::~TMainfrm()
+{
+    FinishListDropDownWidths();
+}
 
 ClickLabel *TMainfrm::addLabel(const QString &caption, int left, int top, const QString &hint)
 {

@@ -10,6 +10,7 @@
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
 #include "catalogue/GameListPrefetch.h"
+#include "catalogue/ListItemText.h"
 #include "catalogue/gui/TEditfrm.h"
 #include "compression/gui/Ttoolsfrm.h"
 #include "launch/BootParams.h"
@@ -58,6 +59,12 @@ void TMainfrm::showGameList(const Catalogue::GameList &list)
 {
     comboboxgame->setItems(list.items);
     m_gameListWidth.reset();
+    // Measured beside whatever the user does first, for the list's first opening.
+    QStringList visible;
+    visible.reserve(list.items.size());
+    for (const QString &item : list.items)
+        visible.append(ListItemText::visibleText(item));
+    PrepareListDropDownWidth(visible, font());
     if (list.caption) {
         lblgame->setText(*list.caption);
         lblgame->adjustSize();
@@ -94,7 +101,7 @@ void TMainfrm::comboboxgameDropDown()
         visible.reserve(comboboxgame->count());
         for (int i = 0; i < comboboxgame->count(); ++i)
             visible.append(comboboxgame->visibleText(i));
-        m_gameListWidth.emplace(font(), ListDropDownWidth(visible, fontMetrics()));
+        m_gameListWidth.emplace(font(), ListDropDownWidth(visible, font()));
     }
     comboboxgame->setDropDownWidth(m_gameListWidth->second);
 }

@@ -74,7 +74,10 @@ TEditfrm::TEditfrm(QWidget *parent)
     showButtons();
 }
 
-TEditfrm::~TEditfrm() = default;
+TEditfrm::~TEditfrm()
+{
+    FinishListDropDownWidths();
+}
 
 void TEditfrm::createControls()
 {
@@ -225,6 +228,11 @@ void TEditfrm::showButtons()
 void TEditfrm::showGames()
 {
     m_comboboxeditgame->setItems(m_editor.games());
+    QStringList visible;
+    visible.reserve(m_editor.games().size());
+    for (const QString &item : m_editor.games())
+        visible.append(ListItemText::visibleText(item));
+    PrepareListDropDownWidth(visible, font());
 }
 
 void TEditfrm::showModal(QWidget *centreOn, bool addGames)
@@ -286,7 +294,7 @@ void TEditfrm::comboboxeditgameDropDown()
     visible.reserve(m_comboboxeditgame->count());
     for (int i = 0; i < m_comboboxeditgame->count(); ++i)
         visible.append(m_comboboxeditgame->visibleText(i));
-    m_comboboxeditgame->setDropDownWidth(ListDropDownWidth(visible, fontMetrics()));
+    m_comboboxeditgame->setDropDownWidth(ListDropDownWidth(visible, font()));
 }
 
 void TEditfrm::editLongnameChange()
