@@ -107,6 +107,8 @@ private slots:
     void initTestCase();
     void importsScummVMsOwnFileAndRunsAnAddedGame();
     void importsEveryGameScummVMKnows();
+    void browseOffersTheGameTheCatalogueLacks_data();
+    void browseOffersTheGameTheCatalogueLacks();
 };
 
 void TestScummVMGames::initTestCase()
@@ -221,6 +223,45 @@ void TestScummVMGames::importsEveryGameScummVMKnows()
     qInfo("--list-games: %d lines, %d game ids, %d already in the catalogue, %d added", lines, int(ids.size()), clashes,
         added);
     QCOMPARE(l.targets(w).size(), int(sections.size()));
+}
+
+void TestScummVMGames::browseOffersTheGameTheCatalogueLacks_data()
+{
+    QTest::addColumn<int>("answer"); // 1 Yes, 2 No
+    QTest::newRow("Yes") << 1;
+    QTest::newRow("No") << 2;
+}
+
+void TestScummVMGames::browseOffersTheGameTheCatalogueLacks()
+{
+    QFETCH(int, answer);
+    MainfrmFixture f;
+    MessageBoxes::setTestHandler([&](const MessageBoxes::Shown &shown) {
+        f.boxes.append(shown);
+        return answer;
+    });
+    TMainfrm *w = f.createShown();
+    const QByteArray before = contents(Catalogue::catalogueFileName());
+    const int count = control<ImageListBox>(w, "comboboxgame")->count();
+    f.browserAnswer = LureData;
+    QTest::mouseClick(control<QPushButton>(w, "btnbrowse"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !f.boxes.isEmpty(); }, 30000));
+    QCOMPARE(f.boxes.size(), 1);
+    QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Confirmation);
+    QVERIFY2(f.boxes[0].text.contains("Lure of the Temptress"), qPrintable(f.boxes[0].text));
+    ImageListBox *games = control<ImageListBox>(w, "comboboxgame");
+    const QString path = control<QLineEdit>(w, "editboxpath")->text();
+    QCOMPARE(QDir::cleanPath(path), LureData);
+    if (answer == 2) {
+        QCOMPARE(contents(Catalogue::catalogueFileName()), before);
+        QCOMPARE(games->count(), count);
+        QCOMPARE(games->currentIndex(), -1);
+        return;
+    }
+    QVERIFY(contents(Catalogue::catalogueFileName()).startsWith(before));
+    QCOMPARE(games->count(), count + 1);
+    QCOMPARE(Catalogue::GameItemTarget(games->fullText(games->currentIndex())), QStringLiteral("lure"));
+    QVERIFY(games->visibleText(games->currentIndex()).startsWith("Lure of the Temptress"));
 }
 
 RAVOLT_TEST_MAIN(TestScummVMGames)

@@ -135,6 +135,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Browse's offer to add the one game detected that the catalogue lacks;
+    // true when it was offered.
+    bool offerToAddDetectedGame(const QString &folder, const QList<ScummVMAdaptation::DetectedGame> &games);
     void createControls();
     void nameControls();
     void centreOnScreen();

@@ -4,6 +4,7 @@
 #include "app/gui/ReadmeCommands.h"
 #include "app/gui/TOptionsfrm.h"
 #include "app/gui/TReadMeFrm.h"
+#include "catalogue/CatalogueEntry.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/DropDownWidth.h"
 #include "catalogue/GameFilter.h"
@@ -13,10 +14,12 @@
 #include "catalogue/ListItemText.h"
 #include "catalogue/gui/TEditfrm.h"
 #include "compression/gui/Ttoolsfrm.h"
+#include "formats/TMemIniFile.h"
 #include "launch/BootParams.h"
 #include "launch/FolderDetection.h"
 #include "launch/InstalledScummVM.h"
 #include "launch/RunGame.h"
+#include "platform/AppError.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Paths.h"
 #include "settings/Preferences.h"
@@ -190,6 +193,8 @@ void TMainfrm::browsedFolderDetected(const QString &folder, const QList<ScummVMA
     // The user has moved on since.
     if (editboxpath->text() != folder)
         return;
+    if (offerToAddDetectedGame(folder, games))
+        return;
     const int chosen = comboboxgame->currentIndex();
     auto listIndex = [this](const QString &target) {
         for (int i = 0; i < comboboxgame->count(); ++i) {
@@ -211,6 +216,40 @@ void TMainfrm::browsedFolderDetected(const QString &folder, const QList<ScummVMA
     } else if (!decision.nameGame.isEmpty()) {
         m_balloonHint->showText(editboxpath, DetectedGameHint(decision.nameGame));
     }
+}
+
+bool TMainfrm::offerToAddDetectedGame(const QString &folder, const QList<ScummVMAdaptation::DetectedGame> &games)
+{
+    const QString catalogueFile = Catalogue::catalogueFileName();
+    const std::optional<ScummVMAdaptation::DetectedGame> game = DetectedGameToAdd(games, [&](const QString &target) {
+        return Catalogue::ReadCatalogueEntry(TMemIniFile(catalogueFile), target).has_value();
+    });
+    if (!game)
+        return false;
+    const bool yes = MessageBoxes::ask(this, MessageBoxes::Kind::Confirmation,
+                         AddDetectedGameQuestion(*game).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                         { QMessageBox::Yes, QMessageBox::No }, { QStringLiteral("&Yes"), QStringLiteral("&No") },
+                         [](QMessageBox::StandardButton b) { return b == QMessageBox::Yes ? 1 : 2; })
+        == 1;
+    if (!yes)
+        return true;
+    try {
+        AddDetectedGame(*game, catalogueFile);
+    } catch (const AppError &e) {
+        MessageBoxes::error(this, e.message());
+        return true;
+    }
+    // All games, so that the new one is there to choose whatever the filter was.
+    applyFilter(Catalogue::AllGames);
+    for (int i = 0; i < comboboxgame->count(); ++i) {
+        if (Catalogue::GameItemTarget(comboboxgame->fullText(i)).compare(game->gameId, Qt::CaseInsensitive) == 0) {
+            comboboxgame->setCurrentIndex(i);
+            comboboxgameChange();
+            break;
+        }
+    }
+    editboxpath->setText(folder);
+    return true;
 }
 
 void TMainfrm::btnUpdateClick()
