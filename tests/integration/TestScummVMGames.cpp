@@ -14,9 +14,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
@@ -83,10 +85,7 @@ struct Launcher {
         w->setEditorWindow(editor.get());
         return w;
     }
-    void addGames(TMainfrm *w)
-    {
-        w->findChild<QAction *>("MenuAddGames")->trigger();
-    }
+    void addGames(TMainfrm *w) { w->findChild<QAction *>("MenuAddGames")->trigger(); }
     QStringList targets(TMainfrm *w) const
     {
         QStringList list;
@@ -109,6 +108,8 @@ private slots:
     void importsEveryGameScummVMKnows();
     void browseOffersTheGameTheCatalogueLacks_data();
     void browseOffersTheGameTheCatalogueLacks();
+    void folderOfGamesAddedInOneStep();
+    void cancelledFolderScanWritesNothing();
 };
 
 void TestScummVMGames::initTestCase()
@@ -172,8 +173,7 @@ void TestScummVMGames::importsScummVMsOwnFileAndRunsAnAddedGame()
                 ::kill(pid, SIGKILL);
         }
     });
-    const bool started
-        = QTest::qWaitFor([&] { return contents(log).contains("User picked target 'lure'"); }, 30000);
+    const bool started = QTest::qWaitFor([&] { return contents(log).contains("User picked target 'lure'"); }, 30000);
     QVERIFY2(started, contents(log).constData());
 }
 
@@ -218,7 +218,8 @@ void TestScummVMGames::importsEveryGameScummVMKnows()
         QVERIFY2(sections.value(id) == 1, qPrintable(id));
     QCOMPARE(sections.size(), int((ids | oldTargets).size()));
     const int added = ids.size() - clashes;
-    QVERIFY2(l.summary.contains(QStringLiteral("Games added from the games the installed ScummVM knows: %1").arg(added)),
+    QVERIFY2(
+        l.summary.contains(QStringLiteral("Games added from the games the installed ScummVM knows: %1").arg(added)),
         qPrintable(l.summary));
     qInfo("--list-games: %d lines, %d game ids, %d already in the catalogue, %d added", lines, int(ids.size()), clashes,
         added);
@@ -262,6 +263,78 @@ void TestScummVMGames::browseOffersTheGameTheCatalogueLacks()
     QCOMPARE(games->count(), count + 1);
     QCOMPARE(Catalogue::GameItemTarget(games->fullText(games->currentIndex())), QStringLiteral("lure"));
     QVERIFY(games->visibleText(games->currentIndex()).startsWith("Lure of the Temptress"));
+}
+
+void TestScummVMGames::folderOfGamesAddedInOneStep()
+{
+    Launcher l;
+    QTemporaryDir games;
+    // The four games in one tree, each in a folder of its own.
+    for (const auto &[name, data] : { std::pair { "sky", RealScummVM::skyData() }, std::pair { "queen", QueenData },
+             std::pair { "lure", LureData }, std::pair { "drascula", DrasculaData } })
+        QVERIFY(QFile::link(data, games.filePath(QString::fromLatin1(name))));
+    l.f.writeIni("[scummvm]\nversioninfo=2.7.0\n\n[sky]\ngameid=sky\npath=/elsewhere\n");
+    const QByteArray ini = l.f.ini();
+    TMainfrm *w = l.create();
+    const QByteArray before = contents(Catalogue::catalogueFileName());
+    l.f.browserAnswer = games.path();
+    w->findChild<QAction *>("MenuAddGameFolder")->trigger();
+
+    QCOMPARE(l.f.boxes.size(), 1);
+    // sky and queen are in the catalogue already, sky in ScummVM's file.
+    QCOMPARE(l.f.boxes[0].text,
+        QStringLiteral("Games found: 4\nAdded to the game list: 2\nAdded to ScummVM's configuration file: 3"));
+    QVERIFY(contents(Catalogue::catalogueFileName()).startsWith(before));
+    QVERIFY(l.f.ini().startsWith(ini));
+    QVERIFY(l.targets(w).contains("lure"));
+    QVERIFY(l.targets(w).contains("drascula"));
+
+    QSet<QString> targets;
+    bool inList = false;
+    for (const QByteArray &line : scummvm(l.f.iniPath(), { QStringLiteral("--list-targets") }).split('\n')) {
+        if (!inList) {
+            inList = line.startsWith('-');
+            continue;
+        }
+        if (!line.trimmed().isEmpty())
+            targets.insert(QString::fromUtf8(line.split(' ').value(0)));
+    }
+    QCOMPARE(targets, QSet<QString>({ "sky", "queen", "lure", "drascula" }));
+    const TMemIniFile after(l.f.iniPath());
+    QCOMPARE(after.readString("lure", "path", ""), games.filePath("lure").toUtf8());
+    QCOMPARE(after.readString("lure", "engineid", ""), QByteArray("lure"));
+    QCOMPARE(after.readString("sky", "path", ""), QByteArray("/elsewhere"));
+}
+
+void TestScummVMGames::cancelledFolderScanWritesNothing()
+{
+    Launcher l;
+    l.f.writeIni("[scummvm]\nversioninfo=2.7.0\n");
+    const QByteArray ini = l.f.ini();
+    TMainfrm *w = l.create();
+    const QByteArray before = contents(Catalogue::catalogueFileName());
+    // A tree that holds games and takes ScummVM minutes to search.
+    l.f.browserAnswer = QStringLiteral("/usr/share");
+    bool cancelled = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto *progress = w->findChild<QProgressDialog *>("progressScanFolder");
+        if (!progress || !progress->isVisible())
+            return;
+        poll.stop();
+        for (QPushButton *b : progress->findChildren<QPushButton *>()) {
+            if (b->text() == QLatin1String("Cancel")) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                cancelled = true;
+            }
+        }
+    });
+    poll.start(10);
+    w->findChild<QAction *>("MenuAddGameFolder")->trigger();
+    QVERIFY(cancelled);
+    QVERIFY2(l.f.boxes.isEmpty(), qPrintable(l.f.boxTexts().join('\n')));
+    QCOMPARE(contents(Catalogue::catalogueFileName()), before);
+    QCOMPARE(l.f.ini(), ini);
 }
 
 RAVOLT_TEST_MAIN(TestScummVMGames)

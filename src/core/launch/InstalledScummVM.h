@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The installed ScummVM as the launcher asks it, and the launcher's reads
 // and writes of its configuration adapted to it.
 namespace InstalledScummVM
@@ -27,6 +29,12 @@ ScummVMAdaptation::Installed read(const QStringList &arguments);
 // adapted, for nothing found and for a program that does not answer in
 // time. Any thread.
 QList<ScummVMAdaptation::DetectedGame> detectGames(const QString &program, const QString &folder);
+
+// What `--detect --recursive` finds in the folder and every folder below,
+// each game with the folder it is in; empty as detectGames is, and when
+// `cancelled` returned true. Any thread.
+QList<ScummVMAdaptation::FoundGame> detectGamesBelow(
+    const QString &program, const QString &folder, const std::function<bool()> &cancelled);
 
 // What `--list-games` prints: every game the program knows. Empty when
 // there is no program or it does not answer in time.

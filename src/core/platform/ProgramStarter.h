@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 // How a started program's window first appears, where the system has such
 // a choice.
 enum class ShowMode {
@@ -81,5 +83,8 @@ WatchedProgram *startWatched(
 // Runs the program, waits at most timeoutMs for it to end (then ends it)
 // and returns what it printed. Safe to call from any thread.
 ProgramOutput runAndRead(const QString &program, const QStringList &arguments, int timeoutMs);
+// The same without a time limit, ended (and reported unfinished) as soon as
+// `cancelled` returns true; it is asked every few milliseconds.
+ProgramOutput runAndRead(const QString &program, const QStringList &arguments, const std::function<bool()> &cancelled);
 
 } // namespace ProgramStarter

@@ -1,8 +1,8 @@
 #include "app/gui/TMainfrm.h"
 
 #include "catalogue/CatalogueFile.h"
-#include "catalogue/GameFilter.h"
 #include "catalogue/DropDownWidth.h"
+#include "catalogue/GameFilter.h"
 #include "launch/FolderDetection.h"
 #include "launch/InstalledScummVM.h"
 #include "launch/LaunchOptions.h"
@@ -286,6 +286,7 @@ void TMainfrm::createMenus()
     MenuOptions = item(PopupMenu1, "Options", Pictures::Options);
     MenuGameManager = item(PopupMenu1, "Game Manager", Pictures::IniFile);
     MenuAddGames = item(PopupMenu1, "Add Games From ScummVM", Pictures::IniFile);
+    MenuAddGameFolder = item(PopupMenu1, "Add a Folder of Games", Pictures::IniFile);
     MenuAdditionalTools = item(PopupMenu1, "Additional Tools", Pictures::AdditionalTools);
     MenuScheduleUpdates = item(PopupMenu1, "Schedule Updates", Pictures::Schedule);
 
@@ -379,6 +380,7 @@ void TMainfrm::nameControls()
              { MenuOptions, "MenuOptions" },
              { MenuGameManager, "MenuGameManager" },
              { MenuAddGames, "MenuAddGames" },
+             { MenuAddGameFolder, "MenuAddGameFolder" },
              { MenuAdditionalTools, "MenuAdditionalTools" },
              { MenuScheduleUpdates, "MenuScheduleUpdates" },
              { MenuDailyBuild, "MenuDailyBuild" },
@@ -443,6 +445,7 @@ void TMainfrm::connectControls()
     connect(MenuAdditionalTools, &QAction::triggered, this, handler(&TMainfrm::MenuAdditionalToolsClick));
     connect(MenuGameManager, &QAction::triggered, this, handler(&TMainfrm::MenuGameManagerClick));
     connect(MenuAddGames, &QAction::triggered, this, handler(&TMainfrm::MenuAddGamesClick));
+    connect(MenuAddGameFolder, &QAction::triggered, this, handler(&TMainfrm::MenuAddGameFolderClick));
     connect(MenuScheduleUpdates, &QAction::triggered, this, handler(&TMainfrm::MenuScheduleUpdatesClick));
     connect(MenuOptions, &QAction::triggered, this, handler(&TMainfrm::MenuOptionsClick));
     connect(m_trayIcon, &TrayIcon::restoreRequested, this, [this] {

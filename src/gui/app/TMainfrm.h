@@ -101,6 +101,8 @@ public:
     void MenuGameManagerClick();
     // The Game Manager, opened with its Add Games From ScummVM command.
     void MenuAddGamesClick();
+    // Adds every game ScummVM detects in a folder and the folders below it.
+    void MenuAddGameFolderClick();
     void MenuScheduleUpdatesClick();
     void MenuOptionsClick();
     void MenuAdditionalToolsClick();
@@ -245,6 +247,7 @@ private:
     QAction *MenuOptions = nullptr;
     QAction *MenuGameManager = nullptr;
     QAction *MenuAddGames = nullptr;
+    QAction *MenuAddGameFolder = nullptr;
     QAction *MenuAdditionalTools = nullptr;
     QAction *MenuScheduleUpdates = nullptr;
     QAction *MenuDailyBuild = nullptr;

@@ -17,6 +17,8 @@
 #include "formats/TMemIniFile.h"
 #include "launch/BootParams.h"
 #include "launch/FolderDetection.h"
+#include "launch/FolderGames.h"
+#include "launch/GameFolderScan.h"
 #include "launch/InstalledScummVM.h"
 #include "launch/RunGame.h"
 #include "platform/AppError.h"
@@ -44,6 +46,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -318,6 +321,45 @@ void TMainfrm::MenuAddGamesClick()
     withoutTrayMenu([this] { m_editor->showModal(this, true); });
     applyFilter(Catalogue::AllGames);
     btnclearClick();
+}
+
+void TMainfrm::MenuAddGameFolderClick()
+{
+    const QString folder = FolderBrowser::browse(this, QStringLiteral("Select a folder of games"), QString());
+    if (folder.isEmpty())
+        return;
+    GameFolderScan scan;
+    QProgressDialog progress(this);
+    progress.setObjectName(QStringLiteral("progressScanFolder"));
+    progress.setWindowTitle(MessageBoxes::applicationTitle());
+    progress.setLabelText(QStringLiteral("ScummVM is looking for games in\n") + QDir::toNativeSeparators(folder));
+    progress.setCancelButtonText(QStringLiteral("Cancel"));
+    progress.setRange(0, 0);
+    progress.setMinimumDuration(0);
+    progress.setWindowModality(Qt::WindowModal);
+    QList<ScummVMAdaptation::FoundGame> found;
+    bool done = false;
+    connect(&scan, &GameFolderScan::finished, &progress,
+        [&](const QList<ScummVMAdaptation::FoundGame> &games, bool cancelled) {
+            found = games;
+            done = !cancelled;
+            progress.reset();
+        });
+    connect(&progress, &QProgressDialog::canceled, &scan, &GameFolderScan::cancel);
+    scan.start(folder);
+    progress.exec();
+    // Cancelled: nothing is written, and the scan ends with this scope.
+    if (!done || progress.wasCanceled())
+        return;
+    FolderGames::Added added;
+    try {
+        added = FolderGames::add(found, Catalogue::catalogueFileName(), GetScummVMIniPath());
+    } catch (const AppError &e) {
+        MessageBoxes::error(this, e.message());
+    }
+    applyFilter(Catalogue::AllGames);
+    btnclearClick();
+    MessageBoxes::information(this, FolderGames::summary(added).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 void TMainfrm::MenuScheduleUpdatesClick()
