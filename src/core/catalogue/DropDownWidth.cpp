@@ -105,8 +105,8 @@ void PrepareListDropDownWidth(const QStringList &texts, const QFont &font)
         // for whichever thread used it last.
         QFont own(font);
         own.setKerning(font.kerning());
-        std::future<void> f = std::async(std::launch::async,
-            [part = texts.mid(first, share), own = std::move(own)] { measureMissing(part, own); });
+        std::future<void> f = std::async(
+            std::launch::async, [part = texts.mid(first, share), own = std::move(own)] { measureMissing(part, own); });
         WidthCache &c = cache();
         const QMutexLocker locker(&c.lock);
         c.preparing.push_back(std::move(f));

@@ -173,7 +173,8 @@ QString AddedGamesSummary(const AddedGames &added, bool withKnownGames)
 {
     QString text = QStringLiteral("Games added from ScummVM's configuration file: %1").arg(added.added.value(0));
     if (withKnownGames)
-        text += QStringLiteral("\rGames added from the games the installed ScummVM knows: %1").arg(added.added.value(1));
+        text
+            += QStringLiteral("\rGames added from the games the installed ScummVM knows: %1").arg(added.added.value(1));
     text += QStringLiteral("\rGames left out because the catalogue already lists their target: %1").arg(added.skipped);
     return text;
 }

@@ -73,14 +73,15 @@ std::optional<ScummVMAdaptation::DetectedGame> DetectedGameToAdd(
 QString AddDetectedGameQuestion(const ScummVMAdaptation::DetectedGame &game)
 {
     const QString name = game.description.isEmpty() ? game.gameId : game.description;
-    return QStringLiteral("This folder holds %1, which the game list does not have.\rAdd it to the game list?").arg(name);
+    return QStringLiteral("This folder holds %1, which the game list does not have.\rAdd it to the game list?")
+        .arg(name);
 }
 
 void AddDetectedGame(const ScummVMAdaptation::DetectedGame &game, const QString &catalogueFile)
 {
     Catalogue::AddGamesToCatalogue(catalogueFile,
-        { { Catalogue::KnownGame { game.gameId, game.engineId, game.gameId,
-            game.description.isEmpty() ? game.gameId : game.description } } });
+        { { Catalogue::KnownGame {
+            game.gameId, game.engineId, game.gameId, game.description.isEmpty() ? game.gameId : game.description } } });
 }
 
 QString DetectedGameHint(const QString &gameName)

@@ -1,7 +1,7 @@
 #include "catalogue/CatalogueEditor.h"
 #include "catalogue/CatalogueFile.h"
-#include "catalogue/GamesFromScummVM.h"
 #include "catalogue/GameItem.h"
+#include "catalogue/GamesFromScummVM.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "formats/TMemIniFile.h"
@@ -53,19 +53,45 @@ void TestGamesFromScummVM::kindOfGame_data()
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("gameId");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("LucasArts") << "scumm" << "monkey2" << "SCUMM";
-    QTest::newRow("LucasArts, other case") << "SCUMM" << "Tentacle" << "SCUMM";
-    QTest::newRow("last LucasArts") << "scumm" << "comi" << "SCUMM";
-    QTest::newRow("Humongous") << "scumm" << "freddi" << "Humongous";
-    QTest::newRow("Humongous, capitals") << "scumm" << "PuttsFunShop" << "Humongous";
-    QTest::newRow("Humongous id a LucasArts one starts") << "scumm" << "monkey2demo" << "Humongous";
-    QTest::newRow("sky") << "sky" << "sky" << "Revolution";
-    QTest::newRow("sword1") << "sword1" << "sword1mac" << "Revolution";
-    QTest::newRow("sword2") << "sword2" << "sword2" << "Revolution";
-    QTest::newRow("sword25") << "sword25" << "sword25" << "Revolution";
-    QTest::newRow("another engine with a LucasArts id") << "ags" << "monkey" << "Other";
-    QTest::newRow("queen") << "queen" << "queen" << "Other";
-    QTest::newRow("no engine") << "" << "lure" << "Other";
+    QTest::newRow("LucasArts") << "scumm"
+                               << "monkey2"
+                               << "SCUMM";
+    QTest::newRow("LucasArts, other case") << "SCUMM"
+                                           << "Tentacle"
+                                           << "SCUMM";
+    QTest::newRow("last LucasArts") << "scumm"
+                                    << "comi"
+                                    << "SCUMM";
+    QTest::newRow("Humongous") << "scumm"
+                               << "freddi"
+                               << "Humongous";
+    QTest::newRow("Humongous, capitals") << "scumm"
+                                         << "PuttsFunShop"
+                                         << "Humongous";
+    QTest::newRow("Humongous id a LucasArts one starts") << "scumm"
+                                                         << "monkey2demo"
+                                                         << "Humongous";
+    QTest::newRow("sky") << "sky"
+                         << "sky"
+                         << "Revolution";
+    QTest::newRow("sword1") << "sword1"
+                            << "sword1mac"
+                            << "Revolution";
+    QTest::newRow("sword2") << "sword2"
+                            << "sword2"
+                            << "Revolution";
+    QTest::newRow("sword25") << "sword25"
+                             << "sword25"
+                             << "Revolution";
+    QTest::newRow("another engine with a LucasArts id") << "ags"
+                                                        << "monkey"
+                                                        << "Other";
+    QTest::newRow("queen") << "queen"
+                           << "queen"
+                           << "Other";
+    QTest::newRow("no engine") << ""
+                               << "lure"
+                               << "Other";
 }
 
 void TestGamesFromScummVM::kindOfGame()
@@ -106,14 +132,15 @@ void TestGamesFromScummVM::listGamesAsScummVMPrintsThem()
 {
     // ScummVM 2.7's own lines: an id longer than its column is followed by
     // one blank, titles are UTF-8, the header line has trailing blanks.
-    const QByteArray output = "Game ID                        Full Title                                                 \n"
-                              "------------------------------ -----------------------------------------------------------\n"
-                              "scumm:atlantis                 Indiana Jones and the Fate of Atlantis\n"
-                              "ags:agenttrinityepisode0theultimatum Agent Trinity - Episode 0 - The Ultimatum\n"
-                              "ags:atthecafe                  At the Caf\xc3\xa9\r\n"
-                              "sky:sky                        Beneath a Steel Sky\n"
-                              "not a game line\n"
-                              "\n";
+    const QByteArray output
+        = "Game ID                        Full Title                                                 \n"
+          "------------------------------ -----------------------------------------------------------\n"
+          "scumm:atlantis                 Indiana Jones and the Fate of Atlantis\n"
+          "ags:agenttrinityepisode0theultimatum Agent Trinity - Episode 0 - The Ultimatum\n"
+          "ags:atthecafe                  At the Caf\xc3\xa9\r\n"
+          "sky:sky                        Beneath a Steel Sky\n"
+          "not a game line\n"
+          "\n";
     const QList<KnownGame> games = ParseListGames(output);
     QCOMPARE(games.size(), 4);
     QCOMPARE(games[0].engineId, "scumm");
@@ -176,8 +203,8 @@ void TestGamesFromScummVM::clashesAreSkippedNeverChanged()
     // "MONKEY" and "sky" clash with the catalogue in other letter case,
     // "queen" of the second source with the first, "dup" within a source.
     const QByteArray text = CatalogueWithGames(Old,
-        { { game("scumm", "MONKEY", "Another Monkey"), game("queen", "queen", "Queen"),
-              game("queen", "dup", "First"), game("ags", "dup", "Second") },
+        { { game("scumm", "MONKEY", "Another Monkey"), game("queen", "queen", "Queen"), game("queen", "dup", "First"),
+              game("ags", "dup", "Second") },
             { game("sky", "sky", "Beneath a Steel Sky"), game("queen", "Queen", "Queen again") } },
         &added);
     QCOMPARE(added.added, QList<int>({ 2, 0 }));
