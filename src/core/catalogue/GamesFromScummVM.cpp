@@ -6,6 +6,7 @@
 #include "formats/TMemIniFile.h"
 #include "formats/TextCodec.h"
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 #include <QSet>
 
@@ -161,7 +162,7 @@ QByteArray CatalogueWithGames(QByteArrayView oldText, const QList<QList<KnownGam
 
 AddedGames AddGamesToCatalogue(const QString &catalogueFile, const QList<QList<KnownGame>> &sources)
 {
-    const QByteArray old = ReadWholeFile(catalogueFile);
+    const QByteArray old = RegularFile::readWhole(catalogueFile);
     AddedGames result;
     const QByteArray text = CatalogueWithGames(old, sources, &result);
     if (text != old)

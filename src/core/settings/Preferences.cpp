@@ -42,6 +42,11 @@ QString defaultScummVMSite()
     return QStringLiteral("https://www.scummvm.org");
 }
 
+QString defaultTaskAccount()
+{
+    return QString();
+}
+
 std::optional<int> read(const IntValue &value)
 {
     try {

@@ -54,6 +54,7 @@ QString defaultRavoltHomepage();
 QString defaultRavoltSite();
 QString defaultDailyBuildServer();
 QString defaultScummVMSite();
+QString defaultTaskAccount();
 
 // Values stored as strings.
 inline constexpr StringValue font { "font", &defaultFont };
@@ -67,6 +68,9 @@ inline constexpr StringValue ravoltsite { "ravoltsite", &defaultRavoltSite };
 // page (scheme and host; the paths are fixed).
 inline constexpr StringValue dailybuildserver { "dailybuildserver", &defaultDailyBuildServer };
 inline constexpr StringValue scummvmsite { "scummvmsite", &defaultScummVMSite };
+// The account the update task was last applied for, whose tasks are
+// looked through for it; empty for the account the launcher runs as.
+inline constexpr StringValue taskaccount { "taskaccount", &defaultTaskAccount };
 
 // The stored value, or nothing when it is missing or of the wrong kind.
 std::optional<int> read(const IntValue &value);

@@ -6,6 +6,7 @@
 #include "formats/TextCodec.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QHash>
@@ -106,10 +107,7 @@ void ReadCompatibilityPage(Update &update, const QString &pageFile, const QStrin
     if (update.list.items.isEmpty())
         return;
 
-    QFile file(pageFile);
-    QByteArray page;
-    if (file.open(QIODevice::ReadOnly))
-        page = file.readAll();
+    const QByteArray page = RegularFile::read(pageFile).data;
     ApplyPage(update.list.items, page);
     Catalogue::StoreCompatibilityGlyphs(update.list.items, catalogueFile);
 }

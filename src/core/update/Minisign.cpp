@@ -1,6 +1,6 @@
 #include "update/Minisign.h"
 
-#include <QFile>
+#include "platform/RegularFile.h"
 
 #include <sodium.h>
 
@@ -135,35 +135,12 @@ Check verifyFile(const QString &fileName, const Signature &signature, const QLis
 {
     if (!ready())
         return Check::BadSignature;
-    const PublicKey *key = keyFor(signature, trusted);
-    if (!key)
+    if (!keyFor(signature, trusted))
         return Check::UnknownKey;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const RegularFile::Contents file = RegularFile::read(fileName);
+    if (file.status != RegularFile::Status::Read)
         return Check::Unreadable;
-    if (!signature.prehashed) {
-        // The whole file is the message: mapped, not copied.
-        if (file.size() == 0)
-            return verifyMessage(reinterpret_cast<const unsigned char *>(""), 0, signature, *key);
-        const uchar *mapped = file.map(0, file.size());
-        if (!mapped)
-            return Check::Unreadable;
-        return verifyMessage(mapped, size_t(file.size()), signature, *key);
-    }
-    crypto_generichash_state state;
-    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = file.read(chunk.data(), chunk.size());
-        if (n < 0)
-            return Check::Unreadable;
-        if (n == 0)
-            break;
-        crypto_generichash_update(&state, reinterpret_cast<const unsigned char *>(chunk.constData()), size_t(n));
-    }
-    unsigned char digest[crypto_generichash_BYTES_MAX];
-    crypto_generichash_final(&state, digest, sizeof digest);
-    return verifyMessage(digest, sizeof digest, signature, *key);
+    return verifyData(file.data, signature, trusted);
 }
 
 } // namespace Minisign

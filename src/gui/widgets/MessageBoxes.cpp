@@ -1,9 +1,14 @@
 #include "widgets/MessageBoxes.h"
 
+#include "widgets/WindowOperations.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QSpacerItem>
 
 #include <cstdio>
 
@@ -15,6 +20,31 @@ namespace
 Handler g_handler;
 bool g_unattended = false;
 int g_reported = 0;
+
+// A message box centred on its owner's frame, at least as wide as its
+// title needs, so a window manager shows the title whole.
+class Box : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (!m_widened) {
+            m_widened = true;
+            if (auto *grid = qobject_cast<QGridLayout *>(layout()))
+                grid->addItem(new QSpacerItem(widthForTitle(windowTitle(), font()), 0, QSizePolicy::Fixed),
+                    grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous() && parentWidget())
+            CentreWindow(this, parentWidget());
+    }
+
+private:
+    bool m_widened = false;
+};
 
 // Paths, names and ScummVM's or a server's words end up in these texts:
 // never let them render as markup.
@@ -45,7 +75,7 @@ int show(QWidget *parent, Kind kind, const QString &text, const QStringList &cap
     if (g_handler)
         return g_handler(Shown { kind, text, captions, QString(), nullptr });
 
-    QMessageBox box(parent);
+    Box box(parent);
     setPlainText(box, text);
     switch (kind) {
     case Kind::Information:
@@ -57,6 +87,10 @@ int show(QWidget *parent, Kind kind, const QString &text, const QStringList &cap
         break;
     case Kind::Error:
         box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(applicationTitle());
+        break;
+    case Kind::Warning:
+        box.setIcon(QMessageBox::Warning);
         box.setWindowTitle(applicationTitle());
         break;
     case Kind::Confirmation:
@@ -73,7 +107,7 @@ int ask(QWidget *parent, Kind kind, const QString &text, const QList<QMessageBox
 {
     if (reportUnattended(text))
         return result(buttons.contains(QMessageBox::Cancel) ? QMessageBox::Cancel : buttons.value(0, QMessageBox::Ok));
-    QMessageBox box(parent);
+    Box box(parent);
     setPlainText(box, text);
     box.setWindowTitle(kind == Kind::Confirmation ? QStringLiteral("Confirm") : applicationTitle());
     box.setIcon(kind == Kind::Confirmation ? QMessageBox::Question
@@ -141,6 +175,15 @@ int unattendedReports()
     return g_reported;
 }
 
+int widthForTitle(const QString &title, const QFont &font)
+{
+    // Title bars draw bold, beside an icon and up to three buttons.
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(title) + 4 * (metrics.height() + 8);
+}
+
 QString applicationTitle()
 {
     return QStringLiteral("ScummVM Ravolt");
@@ -159,6 +202,11 @@ void plain(QWidget *parent, const QString &text)
 void error(QWidget *parent, const QString &text)
 {
     show(parent, Kind::Error, text);
+}
+
+void warning(QWidget *parent, const QString &text)
+{
+    show(parent, Kind::Warning, text);
 }
 
 int confirm(QWidget *parent, const QString &text, const QStringList &captions)

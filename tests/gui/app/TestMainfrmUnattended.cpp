@@ -115,7 +115,7 @@ void TestMainfrmUnattended::scheduledRunAlwaysEnds_data()
     QTest::newRow("launcher folder not writable")
         << "unwritable" << 1 << "ScummVM Ravolt: Could not find or create ScummVMRavolt.ini";
     QTest::newRow("catalogue is a FIFO") << "fifo" << 1
-                                         << "ScummVM Ravolt: Cannot open file \"%1\". Not a regular file";
+                                         << "ScummVM Ravolt: Cannot open file \"%1\". It is not a regular file.";
 }
 
 // The program as the scheduled task starts it, in a process of its own: a

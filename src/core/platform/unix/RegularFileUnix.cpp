@@ -74,15 +74,16 @@ Contents read(const QString &fileName, qint64 maxBytes)
     if (::fstat(fd.get(), &info) != 0)
         return refused(Status::Unreadable, systemReason(errno));
     if (S_ISDIR(info.st_mode))
-        return refused(Status::Unreadable, systemReason(EISDIR));
+        return refused(Status::Unreadable, FolderReason);
     if (!S_ISREG(info.st_mode))
-        return refused(Status::Unreadable, QStringLiteral("Not a regular file"));
+        return refused(Status::Unreadable, NotRegularReason);
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags >= 0)
         ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
 
     Contents c;
     c.status = Status::Read;
+    c.size = qint64(info.st_size);
     // Straight into the result, sized by the file; files under /proc report
     // no size, so those grow as they are read.
     const qint64 size = qint64(info.st_size);
