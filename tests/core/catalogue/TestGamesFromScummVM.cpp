@@ -246,7 +246,9 @@ void TestGamesFromScummVM::editorAddsAsOneMoreSaveThatDiscardUndoes()
     QTemporaryDir dir;
     CatalogueEditor editor(dir.filePath("ScummVMRavolt.ini"), dir.filePath("BACKUPScummVMRavolt.ini"));
     editor.setDialogs({ [](const QString &) { return true; }, nullptr, nullptr });
-    writeFile(editor.catalogueFile(), Old);
+    // A whole catalogue: the editor backs up no file that looks cut off.
+    const QByteArray whole = Old + "\r\n";
+    writeFile(editor.catalogueFile(), whole);
     editor.FormShow();
     editor.comboboxeditgameChange(0);
     QVERIFY(!editor.discardEnabled());
@@ -262,7 +264,7 @@ void TestGamesFromScummVM::editorAddsAsOneMoreSaveThatDiscardUndoes()
     QVERIFY(editor.games().filter("<!--queen-->").size() == 1);
 
     editor.btnDiscardChangesClick();
-    QCOMPARE(readFile(editor.catalogueFile()), Old);
+    QCOMPARE(readFile(editor.catalogueFile()), whole);
     QCOMPARE(editor.games().size(), 2);
 }
 
