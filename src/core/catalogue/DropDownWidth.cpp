@@ -83,6 +83,9 @@ void waitForPreparations()
 void FinishListDropDownWidths()
 {
     waitForPreparations();
+    WidthCache &c = cache();
+    const QMutexLocker locker(&c.lock);
+    c.widths.clear();
 }
 
 int ListDropDownWidth(const QStringList &texts, const QFont &font)

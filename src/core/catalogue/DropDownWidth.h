@@ -25,6 +25,7 @@ int ListDropDownWidth(const QStringList &texts, const QFont &font);
 // that the list's first opening finds them measured. Any thread.
 void PrepareListDropDownWidth(const QStringList &texts, const QFont &font);
 
-// Waits for every preparation under way; a window that started them calls
-// it before the application, and with it the fonts, goes.
+// Waits for every preparation under way and forgets the widths; a window
+// that measured calls it before the application, and with it the fonts,
+// goes.
 void FinishListDropDownWidths();
