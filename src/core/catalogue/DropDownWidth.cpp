@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QMutex>
 
+#include <algorithm>
+#include <chrono>
 #include <future>
 #include <vector>
 
@@ -112,6 +114,12 @@ void PrepareListDropDownWidth(const QStringList &texts, const QFont &font)
             std::launch::async, [part = texts.mid(first, share), own = std::move(own)] { measureMissing(part, own); });
         WidthCache &c = cache();
         const QMutexLocker locker(&c.lock);
+        // Fills that nobody opened leave no trail of finished workers.
+        c.preparing.erase(std::remove_if(c.preparing.begin(), c.preparing.end(),
+                              [](const std::future<void> &p) {
+                                  return p.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                              }),
+            c.preparing.end());
         c.preparing.push_back(std::move(f));
     }
 }
