@@ -69,7 +69,7 @@ int run()
     Preferences::ensureKeys();
     bool catalogue = true;
     if (Catalogue::EnsureCatalogueFile() == Catalogue::EnsureResult::Failed) {
-        MessageBoxes::plain(nullptr, QString(Catalogue::CreateFailedMessage).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        MessageBoxes::plain(nullptr, QString(Catalogue::CreateFailedMessage).simplified());
         catalogue = false;
     }
     if (const std::optional<int> glyphs = Preferences::read(Preferences::glyphversion);
@@ -78,7 +78,9 @@ int run()
 
     if (!result.ok)
         report(result.reason);
-    return result.ok && catalogue && MessageBoxes::unattendedReports() == 0 ? 0 : 1;
+    const bool good = result.ok && catalogue && MessageBoxes::unattendedReports() == 0;
+    MessageBoxes::setUnattended(false);
+    return good ? 0 : 1;
 }
 
 } // namespace UnattendedRun
