@@ -1,5 +1,6 @@
 #include "update/WebCopy.h"
 
+#include "update/HashingPipe.h"
 #include "update/HttpClient.h"
 
 #include <QDir>
@@ -179,7 +180,11 @@ WebCopy::Outcome WebCopy::fetch(const Fetch &request, Progress progress, bool re
     QElapsedTimer ratePeriod; // the period the least rate is measured over
     ratePeriod.start();
     qint64 receivedInPeriod = 0;
-    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
+    QByteArray ownBuffer(request.hash ? 0 : 1024 * 1024, Qt::Uninitialized);
+    // A signed program is hashed beside the transfer, in the pipe's buffers.
+    std::optional<HashingPipe> pipe;
+    if (request.hash)
+        pipe.emplace(*request.hash);
     QEventLoop loop;
     QTimer stall;
     int checkEvery = std::clamp(m_stallTimeoutMs / 4, 10, 1000);
@@ -206,17 +211,18 @@ WebCopy::Outcome WebCopy::fetch(const Fetch &request, Progress progress, bool re
                 return stopWith(Stop::File);
         }
         for (;;) {
-            const qint64 n = reply->read(buffer.data(), buffer.size());
+            char *buffer = pipe ? pipe->buffer() : ownBuffer.data();
+            const qint64 n = reply->read(buffer, pipe ? pipe->bufferSize() : ownBuffer.size());
             if (n <= 0)
                 break;
             received += n;
             receivedInPeriod += n;
             if (limit >= 0 && received > limit)
                 return stopWith(Stop::TooLarge);
-            if (file.write(buffer.constData(), n) != n)
+            if (file.write(buffer, n) != n)
                 return stopWith(Stop::File);
-            if (request.hash)
-                request.hash->update(buffer.constData(), n);
+            if (pipe)
+                pipe->filled(n);
         }
         // A few reports a second are enough for any window; the last one
         // always goes out.

@@ -141,6 +141,12 @@ int run(int argc, char *argv[])
     if (mode == RunMode::Unattended && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (mode == RunMode::Unattended) {
+        // No window, so neither the game list nor the desktop's look.
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("ScummVM Ravolt"));
+        return UnattendedRun::run();
+    }
     // The game list is read beside the start of Qt and the building of the
     // windows.
     Catalogue::GameListPrefetch::start(Catalogue::catalogueFileName());
@@ -148,9 +154,6 @@ int run(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ScummVM Ravolt"));
     DesktopLook::provideDesignedFonts();
     DesktopLook::install();
-    if (mode == RunMode::Unattended)
-        return UnattendedRun::run();
-
     // The splash closes and deletes itself.
     QPointer<TSplashScreen> splash = TSplashScreen::showAtStart();
     Windows windows = createWindows(mode);
