@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 
@@ -31,6 +32,7 @@ private slots:
     void dailyBuildWithoutNetwork();
     void unsignedBuildIsDeletedAndReported();
     void cancelInProgressWindow();
+    void closingMainWindowCancelsAndEnds();
     void stableBuildMissingOnServer();
     void emptyAnswerStartsNothing();
     void extraToolsIntoToolsFolder();
@@ -46,6 +48,9 @@ private:
     QMenu *menu(const char *name) const { return m_f->window->findChild<QMenu *>(name); }
     QStringList requestedPaths() const;
     int glyphversion() const { return Preferences::read(Preferences::glyphversion).value_or(-1); }
+    // Notes a box that the progress window, always on top, would cover.
+    void noteCoveredBox(const MessageBoxes::Shown &shown);
+    QStringList m_coveredBoxes;
 
     QTemporaryDir m_keys;
     std::unique_ptr<MainfrmFixture> m_f;
@@ -72,10 +77,26 @@ void TestMainfrmDownloads::init()
     TestSupport::writeFile(m_f->path("trusted-keys.pub"), TestSupport::readFile(m_keys.filePath("publisher.pub")));
     QFile::remove(m_keys.filePath("opened.rec"));
     m_f->create();
+    m_coveredBoxes.clear();
+    MessageBoxes::setTestHandler([this](const MessageBoxes::Shown &shown) {
+        m_f->boxes.append(shown);
+        noteCoveredBox(shown);
+        return 1;
+    });
+}
+
+void TestMainfrmDownloads::noteCoveredBox(const MessageBoxes::Shown &shown)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "WebCopyDialog" && w->isVisible())
+            m_coveredBoxes.append(shown.text);
+    }
 }
 
 void TestMainfrmDownloads::cleanup()
 {
+    // Every box of every download came after the progress window had gone.
+    QCOMPARE(m_coveredBoxes, QStringList());
     m_f.reset();
     m_server.reset();
 }
@@ -281,6 +302,45 @@ void TestMainfrmDownloads::connectErrorIsHandled()
     QCOMPARE(tray->menu(), menu("PopupMenu1"));
 }
 
+void TestMainfrmDownloads::closingMainWindowCancelsAndEnds()
+{
+    publishRecorder("/downloads/scummvmwin32.exe");
+    const QString installer = m_f->path("www/downloads/scummvmwin32.exe");
+    QFile f(installer);
+    QVERIFY(f.open(QIODevice::Append));
+    f.write(QByteArray(200000, '#'));
+    f.close();
+    QVERIFY(Minisigner::sign(m_keys.filePath("publisher.key"), installer));
+    useServer(m_server->url("slow-8192-20"));
+    m_f->window->show();
+    WebCopy *copy = m_f->window->findChild<WebCopy *>("WebCopy1");
+    bool closed = false;
+    connect(copy, &WebCopy::progressChanged, this, [&](const WebCopy::Progress &p) {
+        if (p.received >= 40000 && !closed) {
+            closed = true;
+            m_f->window->close();
+        }
+    });
+    // The program's own loop: it must end by itself once the window is gone.
+    QTimer::singleShot(0, this, [&] { action("MenuDailyBuild")->trigger(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(30000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    guard.stop();
+
+    QVERIFY(closed);
+    QVERIFY(m_f->window->endRequested());
+    QCOMPARE(m_f->boxTexts(), QStringList());
+    // Nothing more was fetched, nothing kept, nothing started.
+    QCOMPARE(requestedPaths(), QStringList { "/_/slow-8192-20/downloads/scummvmwin32.exe" });
+    QCOMPARE(QDir(m_f->dir()).entryList({ "*scummvmwin32*", ".*scummvmwin32*" }, QDir::Files | QDir::Hidden),
+        QStringList());
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(m_f->record()));
+}
+
 void TestMainfrmDownloads::checkForUpdate_data()
 {
     QTest::addColumn<QString>("server"); // "refused", or a behaviour of the test server
@@ -326,6 +386,7 @@ void TestMainfrmDownloads::checkForUpdate()
     TestSupport::writeFile(m_f->path("Version.ini"), "[CurrentVersion]\nVersion=999\n");
     MessageBoxes::setTestHandler([&](const MessageBoxes::Shown &shown) {
         m_f->boxes.append(shown);
+        noteCoveredBox(shown);
         if (shown.kind == MessageBoxes::Kind::Confirmation) {
             if (shown.buttonCaptions != QStringList({ "&Yes", "&No" }))
                 qWarning("captions %s", qPrintable(shown.buttonCaptions.join(',')));
