@@ -51,7 +51,7 @@ Verdict checkComment(const Minisign::Signature &signature, const QString &name, 
         return refused(QStringLiteral("its signature carries no time"));
     if (seconds < notBefore)
         return refused(QStringLiteral("its signature (%1) is older than that of the build installed last (%2)")
-                .arg(shownTime(seconds), shownTime(notBefore)));
+                           .arg(shownTime(seconds), shownTime(notBefore)));
     return Verdict { true, QString(), seconds };
 }
 
@@ -85,9 +85,9 @@ Verdict checkProgram(const QString &program, const QString &keysFile, const Expe
         return checkComment(
             *signature, expected.name.isEmpty() ? QFileInfo(program).fileName() : expected.name, expected.notBefore);
     case Minisign::Check::Legacy:
-        return refused(QStringLiteral(
-            "its signature is in the old format that signs the whole file (minisign -l); only prehashed "
-            "signatures are accepted"));
+        return refused(
+            QStringLiteral("its signature is in the old format that signs the whole file (minisign -l); only prehashed "
+                           "signatures are accepted"));
     case Minisign::Check::UnknownKey:
         return refused(QStringLiteral("it is signed by a key that is not in trusted-keys.pub"));
     case Minisign::Check::BadSignature:

@@ -24,9 +24,8 @@ QStringList splitParameters(const QString &text)
     return CommandLine::splitWords(text);
 }
 
-Outcome install(
-    const QString &program, const QString &parameters, const QString &workingFolder, const QString &keysFile,
-    const Authenticity::Expected &expected)
+Outcome install(const QString &program, const QString &parameters, const QString &workingFolder,
+    const QString &keysFile, const Authenticity::Expected &expected)
 {
     const QString signature = program + QStringLiteral(".minisig");
     if (!QFile::exists(program)) {

@@ -295,7 +295,9 @@ WebCopy::Outcome WebCopy::fetch(const Fetch &request, Progress progress, bool re
                 .arg((m_deadlineMs + 999) / 1000));
     if (stop == Stop::TooSlow)
         return fail(TransferBroken,
-            QStringLiteral("The server sent %1 slower than the %2 bytes per second required").arg(name).arg(m_minimumRate));
+            QStringLiteral("The server sent %1 slower than the %2 bytes per second required")
+                .arg(name)
+                .arg(m_minimumRate));
     if (stop == Stop::Status || status > 299)
         return fail(status, QStringLiteral("Returned http error code %1").arg(status));
     if (stop == Stop::File)

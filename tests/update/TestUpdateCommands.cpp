@@ -130,33 +130,42 @@ void TestUpdateCommands::hostileServer_data()
     QTest::addColumn<QString>("reason");
 
     QTest::newRow("valid signature of another file")
-        << "" << "other file" << 0 << 0 << 0
+        << ""
+        << "other file" << 0 << 0 << 0
         << "The downloaded file scummvmwin32.exe was not started and has been deleted: its signature was made "
            "for another file (ExtraTools.exe).";
     QTest::newRow("signature without a file name")
-        << "" << "no file" << 0 << 0 << 0
+        << ""
+        << "no file" << 0 << 0 << 0
         << "The downloaded file scummvmwin32.exe was not started and has been deleted: its signature does not "
            "name the file it was made for.";
-    QTest::newRow("legacy signature") << "" << "legacy" << 0 << 0 << 0
+    QTest::newRow("legacy signature") << ""
+                                      << "legacy" << 0 << 0 << 0
                                       << "its signature is in the old format that signs the whole file";
-    QTest::newRow("endless body") << "endless" << "" << 256 << 0 << 0
+    QTest::newRow("endless body") << "endless"
+                                  << "" << 256 << 0 << 0
                                   << "Error while downloading: The server sent more than the 256 KB (preference "
                                      "maxinstallerkb) allowed for scummvmwin32.exe";
     QTest::newRow("body past the cap, no length")
-        << "chunked" << "" << 100 << 0 << 0
+        << "chunked"
+        << "" << 100 << 0 << 0
         << "Error while downloading: The server sent more than the 100 KB (preference maxinstallerkb) allowed "
            "for scummvmwin32.exe";
     QTest::newRow("Content-Length past the cap")
-        << "" << "" << 100 << 0 << 0 << "Error while downloading: The server announced %1 bytes for "
-                                        "scummvmwin32.exe, more than the 100 KB (preference maxinstallerkb) allowed";
+        << ""
+        << "" << 100 << 0 << 0
+        << "Error while downloading: The server announced %1 bytes for "
+           "scummvmwin32.exe, more than the 100 KB (preference maxinstallerkb) allowed";
     // Only the announced bytes are taken; they are not the signed file.
-    QTest::newRow("lying Content-Length") << "lie-1000" << "" << 0 << 0 << 0
-                                          << "was not started and has been deleted: its";
+    QTest::newRow("lying Content-Length") << "lie-1000"
+                                          << "" << 0 << 0 << 0 << "was not started and has been deleted: its";
     QTest::newRow("trickle past the deadline")
-        << "trickle-200" << "" << 0 << 2 << 1
+        << "trickle-200"
+        << "" << 0 << 2 << 1
         << "Error while downloading: The download of scummvmwin32.exe did not end within the 2 seconds allowed";
     QTest::newRow("1 byte/s below the least rate")
-        << "trickle-1000" << "" << 0 << 0 << 0
+        << "trickle-1000"
+        << "" << 0 << 0 << 0
         << "Error while downloading: The server sent scummvmwin32.exe slower than the 1024 bytes per second "
            "required";
 }

@@ -288,7 +288,6 @@ void TMainfrm::createMenus()
     MenuDailyBuild = item(PopupMenu2, "Daily Build", -1);
     MenuStableBuild = item(PopupMenu2, "Stable Build", -1);
 
-
     PopupMenu4 = new QMenu(this);
     for (const Catalogue::GameFilterInfo &f : Catalogue::gameFilters()) {
         QAction *a = PopupMenu4->addAction(QString::fromLatin1(f.menuCaption));

@@ -1,8 +1,11 @@
 #include "app/widgets/MessageBoxes.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -37,6 +40,37 @@ bool reportUnattended(const QString &text)
     return true;
 }
 
+// Moves a box that would stand partly off its screen (a long text, a
+// parent near an edge) back onto it, so its buttons can be reached.
+class KeepOnScreen : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *box = static_cast<QWidget *>(watched);
+            // After the box has placed itself.
+            QTimer::singleShot(0, box, [box] {
+                const QScreen *screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+                if (!screen)
+                    return;
+                const QRect area = screen->availableGeometry();
+                const QRect frame = box->frameGeometry();
+                const QPoint offset = box->pos() - frame.topLeft();
+                QPoint at = frame.topLeft();
+                at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - frame.width())));
+                at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - frame.height())));
+                if (at != frame.topLeft())
+                    box->move(at + offset);
+            });
+        }
+        return false;
+    }
+};
+
 int show(QWidget *parent, Kind kind, const QString &text, const QStringList &captions = {})
 {
     if (reportUnattended(text))
@@ -45,6 +79,8 @@ int show(QWidget *parent, Kind kind, const QString &text, const QStringList &cap
         return g_handler(Shown { kind, text, captions });
 
     QMessageBox box(parent);
+    KeepOnScreen keepOnScreen;
+    box.installEventFilter(&keepOnScreen);
     setPlainText(box, text);
     switch (kind) {
     case Kind::Information:
@@ -73,6 +109,8 @@ int ask(QWidget *parent, Kind kind, const QString &text, const QList<QMessageBox
     if (reportUnattended(text))
         return result(buttons.contains(QMessageBox::Cancel) ? QMessageBox::Cancel : buttons.value(0, QMessageBox::Ok));
     QMessageBox box(parent);
+    KeepOnScreen keepOnScreen;
+    box.installEventFilter(&keepOnScreen);
     setPlainText(box, text);
     box.setWindowTitle(kind == Kind::Confirmation ? QStringLiteral("Confirm") : applicationTitle());
     box.setIcon(kind == Kind::Confirmation ? QMessageBox::Question

@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <functional>
@@ -33,6 +35,7 @@ private slots:
     void unsignedBuildIsDeletedAndReported();
     void cancelInProgressWindow();
     void closingMainWindowCancelsAndEnds();
+    void hostileVersionFileConfirmFitsTheScreen();
     void stableBuildMissingOnServer();
     void emptyAnswerStartsNothing();
     void extraToolsIntoToolsFolder();
@@ -335,10 +338,55 @@ void TestMainfrmDownloads::closingMainWindowCancelsAndEnds()
     QCOMPARE(m_f->boxTexts(), QStringList());
     // Nothing more was fetched, nothing kept, nothing started.
     QCOMPARE(requestedPaths(), QStringList { "/_/slow-8192-20/downloads/scummvmwin32.exe" });
-    QCOMPARE(QDir(m_f->dir()).entryList({ "*scummvmwin32*", ".*scummvmwin32*" }, QDir::Files | QDir::Hidden),
-        QStringList());
+    QCOMPARE(
+        QDir(m_f->dir()).entryList({ "*scummvmwin32*", ".*scummvmwin32*" }, QDir::Files | QDir::Hidden), QStringList());
     QTest::qWait(200);
     QVERIFY(!QFile::exists(m_f->record()));
+}
+
+void TestMainfrmDownloads::hostileVersionFileConfirmFitsTheScreen()
+{
+    QByteArray file = "[CurrentVersion]\nVersion=141\nChangeno=2000000000\n";
+    for (int i = 0; i < 25; ++i)
+        file += "Changelog" + QByteArray::number(i) + "=" + QByteArray(2000, 'w') + "\n";
+    publish("/Version.ini", file, false);
+    // The real box, as the user sees it.
+    MessageBoxes::setTestHandler(nullptr);
+    QRect box;
+    QList<QRect> buttons;
+    bool progressShown = false;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible())
+            return;
+        look.stop();
+        box = shown->frameGeometry();
+        for (QAbstractButton *b : shown->buttons())
+            buttons.append(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            progressShown = progressShown || (w->objectName() == "WebCopyDialog" && w->isVisible());
+        shown->reject();
+    });
+    look.start(10);
+    action("MenuCheckForUpdate")->trigger();
+    look.stop();
+
+    QVERIFY(box.isValid());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(box),
+        qPrintable(QString("box %1,%2 %3x%4 on a screen of %5x%6")
+                       .arg(box.x())
+                       .arg(box.y())
+                       .arg(box.width())
+                       .arg(box.height())
+                       .arg(screen.width())
+                       .arg(screen.height())));
+    QCOMPARE(buttons.size(), 2);
+    for (const QRect &b : buttons)
+        QVERIFY(screen.contains(b));
+    QVERIFY(!progressShown);
+    QVERIFY(!QFile::exists(m_keys.filePath("opened.rec")));
 }
 
 void TestMainfrmDownloads::checkForUpdate_data()

@@ -121,8 +121,10 @@ void TestMainfrmUnattended::scheduledRunEndsWithItsStatus_data()
         << "unwritable" << 1
         << QStringList { "ScummVM Ravolt: " + Catalogue::CreateFailedMessage.simplified(),
                "ScummVM Ravolt: Error while downloading: Cannot create file FOLDER/scummvmwin32.exe" };
-    QTest::newRow("catalogue is a FIFO")
-        << "fifo" << 1 << QStringList { "ScummVM Ravolt: File not found SERVER/downloads/scummvmwin32.exe" };
+    QTest::newRow("catalogue is a FIFO") << "fifo" << 1
+                                         << QStringList {
+                                                "ScummVM Ravolt: File not found SERVER/downloads/scummvmwin32.exe"
+                                            };
     QTest::newRow("trickle past a short deadline")
         << "trickle" << 1
         << QStringList { "ScummVM Ravolt: Error while downloading: The download of scummvmwin32.exe did not end "
@@ -225,7 +227,9 @@ void TestMainfrmUnattended::cancelFromTrayMenu()
     // The user picks the tray's one item once the file has begun to arrive.
     QTimer pick;
     connect(&pick, &QTimer::timeout, this, [&] {
-        if (!QDir(site.f.dir()).entryList({ ".*scummvmwin32*", "*scummvmwin32*" }, QDir::Files | QDir::Hidden).isEmpty())
+        if (!QDir(site.f.dir())
+                 .entryList({ ".*scummvmwin32*", "*scummvmwin32*" }, QDir::Files | QDir::Hidden)
+                 .isEmpty())
             UnattendedRun::MenuCancelDownloadClick();
     });
     pick.start(20);
@@ -263,8 +267,8 @@ void TestMainfrmUnattended::withoutDisplay()
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     {
         SettingsRegistryStore settings(site.f.path("config"));
-        settings.writeString(
-            RegistryRoot::CurrentUser, Preferences::KeyPath, "dailybuildserver", serverUp ? site.server.url() : refused);
+        settings.writeString(RegistryRoot::CurrentUser, Preferences::KeyPath, "dailybuildserver",
+            serverUp ? site.server.url() : refused);
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
@@ -288,8 +292,7 @@ void TestMainfrmUnattended::withoutDisplay()
     } else {
         // A failed night is visible in the scheduler's log.
         QCOMPARE(run.exitCode(), 1);
-        QVERIFY2(errors.contains("ScummVM Ravolt: File not found " + refused
-                     + "/downloads/scummvmwin32.exe\n"),
+        QVERIFY2(errors.contains("ScummVM Ravolt: File not found " + refused + "/downloads/scummvmwin32.exe\n"),
             qPrintable(errors));
         QTest::qWait(200);
         QVERIFY(!QFile::exists(site.f.record()));
