@@ -298,6 +298,14 @@ WebCopy::Outcome WebCopy::fetch(const Fetch &request, Progress progress, bool re
             QStringLiteral("The server sent %1 slower than the %2 bytes per second required")
                 .arg(name)
                 .arg(m_minimumRate));
+    if (status >= 300 && status < 400 && reply->failed() && !reply->redirectTarget().isEmpty()) {
+        // A redirect the client would not follow (to another scheme, or
+        // from https to http): not an error of the server's.
+        QString pointedTo = reply->redirectTarget();
+        if (pointedTo.size() > 80)
+            pointedTo = pointedTo.left(80) + QChar(0x2026);
+        return fail(status, QStringLiteral("The server's redirect to %1 was refused").arg(pointedTo));
+    }
     if (stop == Stop::Status || status > 299)
         return fail(status, QStringLiteral("Returned http error code %1").arg(status));
     if (stop == Stop::File)
