@@ -159,7 +159,7 @@ Digest Prehash::final()
 std::optional<QByteArray> trustedField(const QByteArray &comment, QByteArrayView key)
 {
     for (const QByteArray &field : comment.split('\t')) {
-        if (field.size() > key.size() && field.startsWith(key) && field.at(key.size()) == ':')
+        if (field.size() > key.size() + 1 && field.startsWith(key) && field.at(key.size()) == ':')
             return field.mid(key.size() + 1);
     }
     return std::nullopt;
