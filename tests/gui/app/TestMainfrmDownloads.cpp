@@ -413,6 +413,13 @@ void TestMainfrmDownloads::checkForUpdate_data()
                                           "Error while downloading" }
                                    << false;
     QTest::newRow("empty answer") << "empty" << QByteArray() << 1 << QStringList { "Error while downloading" } << false;
+    // A version file is a few lines: a larger one is refused before a byte is written.
+    QTest::newRow("past its cap") << "" << QByteArray("[CurrentVersion]\nVersion=141\n" + QByteArray(70 * 1024, ';'))
+                                  << 1
+                                  << QStringList { "Error while downloading \nThe server announced 71709 bytes for "
+                                                   "Version.ini, more than the 64 KB (preference maxversionkb) allowed",
+                                         "Error while downloading" }
+                                  << false;
     QTest::newRow("no server") << "refused" << QByteArray() << 1
                                << QStringList { "File not found %1/Version.ini", "Error while downloading" } << false;
 }
