@@ -2,8 +2,8 @@
 
 #include "app/RunMode.h"
 #include "catalogue/CatalogueFile.h"
-#include "platform/Paths.h"
 #include "settings/Preferences.h"
+#include "update/CompatibilityPage.h"
 #include "update/UpdateCommands.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/TrayIcon.h"
@@ -74,7 +74,7 @@ int run()
     }
     if (const std::optional<int> glyphs = Preferences::read(Preferences::glyphversion);
         glyphs && *glyphs < AppVersion::Number)
-        QFile::remove(Paths::launcherFile(QStringLiteral("Glyphs.htm")));
+        QFile::remove(CompatibilityPage::pageFileName());
 
     if (!result.ok)
         report(result.reason);
