@@ -91,6 +91,14 @@ public:
     // Removes the task from the scheduler for good.
     virtual void deleteTask(int index) = 0;
 
+    // Whose tasks the list holds and where new tasks go (empty: the
+    // account the launcher runs as). A scheduler with one list for every
+    // account has nothing to do here.
+    virtual void setListAccount(const QString &account) { Q_UNUSED(account); }
+    // When saved tasks would not run now: a warning that names what to
+    // start. Empty while the scheduler runs them.
+    virtual QString notRunningWarning() { return QString(); }
+
     // The scheduler the launcher uses; tests may put their own in its place.
     static TaskScheduler &instance();
     static void setInstance(TaskScheduler *scheduler);

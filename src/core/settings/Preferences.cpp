@@ -47,6 +47,11 @@ QString defaultNoTime()
     return QStringLiteral("0");
 }
 
+QString defaultTaskAccount()
+{
+    return QString();
+}
+
 std::optional<int> read(const IntValue &value)
 {
     try {

@@ -65,6 +65,7 @@ QString defaultRavoltSite();
 QString defaultDailyBuildServer();
 QString defaultScummVMSite();
 QString defaultNoTime();
+QString defaultTaskAccount();
 
 // Values stored as strings.
 inline constexpr StringValue font { "font", &defaultFont };
@@ -83,6 +84,9 @@ inline constexpr StringValue scummvmsite { "scummvmsite", &defaultScummVMSite };
 inline constexpr StringValue dailybuildsigned { "dailybuildsigned", &defaultNoTime };
 inline constexpr StringValue stablebuildsigned { "stablebuildsigned", &defaultNoTime };
 inline constexpr StringValue extratoolssigned { "extratoolssigned", &defaultNoTime };
+// The account the update task was last applied for, whose tasks are
+// looked through for it; empty for the account the launcher runs as.
+inline constexpr StringValue taskaccount { "taskaccount", &defaultTaskAccount };
 
 // A positive bound read from the preferences, or its default.
 int positive(const IntValue &value);

@@ -64,25 +64,27 @@ std::optional<Shown> showUpdateTask(TaskScheduler &scheduler, int index)
     return shown;
 }
 
-void apply(TaskScheduler &scheduler, const Schedule &schedule)
+QString apply(TaskScheduler &scheduler, const Schedule &schedule)
 {
     const int index = FindUpdateTask(scheduler);
     ScheduledTask &task = index < 0 ? scheduler.addTask(taskName(), schedule.program) : scheduler.task(index);
-    // The launcher's trigger is replaced in its place; triggers others
-    // added, and lines no longer in the launcher's form, stay.
-    int position = -1;
-    for (int i = 0; i < task.triggerCount() && position < 0; ++i) {
+    // The launcher's trigger is replaced in its place; when none is in the
+    // launcher's form any more (edited by hand), the first trigger is, so
+    // that one trigger runs the launcher. Further triggers stay.
+    int position = task.triggerCount() > 0 ? 0 : -1;
+    for (int i = 0; i < task.triggerCount(); ++i) {
         const int type = task.trigger(i).type;
-        if (type == TaskTrigger::Daily || type == TaskTrigger::Weekly)
+        if (type == TaskTrigger::Daily || type == TaskTrigger::Weekly) {
             position = i;
+            break;
+        }
     }
     if (position >= 0)
         task.deleteTrigger(position);
 
-    // A task whose program was lost (its lines edited by hand) runs the
-    // launcher again rather than nothing.
-    if (task.program().isEmpty())
-        task.setProgram(schedule.program);
+    // The launcher as it is now: after a move, the old path would run
+    // nothing.
+    task.setProgram(schedule.program);
     task.setWorkingFolder(schedule.workingFolder);
     task.setParameters(parameters());
 
@@ -96,6 +98,7 @@ void apply(TaskScheduler &scheduler, const Schedule &schedule)
 
     task.setAccount(schedule.account, schedule.password);
     task.save();
+    return task.accountName();
 }
 
 bool remove(TaskScheduler &scheduler)

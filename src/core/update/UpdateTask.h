@@ -50,10 +50,11 @@ struct Schedule {
     QString program; // the launcher's own executable
     QString workingFolder; // the launcher's folder
 };
-// Creates the task or replaces its first trigger in the launcher's form
-// (triggers others added stay) and saves it. A task created here stays
-// when a later step fails.
-void apply(TaskScheduler &scheduler, const Schedule &schedule);
+// Creates the task or replaces its trigger (the first in the launcher's
+// form, else the first; others stay), writes the program and folder given
+// and saves it. A task created here stays when a later step fails.
+// Returns the account whose tasks now hold it.
+QString apply(TaskScheduler &scheduler, const Schedule &schedule);
 
 // Deletes the update task; false when there is none.
 bool remove(TaskScheduler &scheduler);

@@ -54,7 +54,7 @@ void TMainfrm::createDownloads()
 {
     m_update = new UpdateCommands(this);
     // Created first: it hides before any handler below shows a box.
-    m_progressWindow = std::make_unique<DownloadProgressWindow>(m_update->webCopy());
+    m_progressWindow = std::make_unique<DownloadProgressWindow>(m_update->webCopy(), this);
 
     connect(m_update, &UpdateCommands::fileStart, this,
         [this](int idx) { showingFailures(this, [&] { WebCopy1FileStart(idx); }); });

@@ -80,9 +80,9 @@ void TMainfrm::ReadCompatibilityPage()
 
 void TMainfrm::lblgameClick()
 {
-    // Below the label, from the window's outer position.
-    const QPoint origin = frameGeometry().topLeft();
-    PopupMenu4->popup(origin + QPoint(lblgame->x(), lblgame->y() + lblgame->height()));
+    // Below the label. Measured from the client area: the frame a window
+    // manager adds above it would put the menu over the label.
+    PopupMenu4->popup(mapToGlobal(QPoint(lblgame->x(), lblgame->y() + lblgame->height())));
 }
 
 void TMainfrm::comboboxgameDropDown()
@@ -207,9 +207,9 @@ void TMainfrm::browsedFolderDetected(const QString &folder, const QList<ScummVMA
 
 void TMainfrm::btnUpdateClick()
 {
-    // Beside the button's lower right corner, from the window's outer position.
-    const QPoint origin = frameGeometry().topLeft();
-    PopupMenu2->popup(origin + QPoint(btnUpdate->x() + btnUpdate->width(), btnUpdate->y() + btnUpdate->height()));
+    // Beside the button's lower right corner, measured from the client area
+    // as the label's menu is.
+    PopupMenu2->popup(mapToGlobal(QPoint(btnUpdate->x() + btnUpdate->width(), btnUpdate->y() + btnUpdate->height())));
 }
 
 void TMainfrm::MenuScummVMHomepageClick()

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
 #include "platform/TaskScheduler.h"
+#include "settings/Preferences.h"
 #include "update/UpdateTask.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/WindowOperations.h"
@@ -175,7 +176,7 @@ void Ttasksfrm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    CentreWindow(this, frameGeometry().size(), m_centreOn);
+    CentreWindow(this, m_centreOn);
     FormShow();
 }
 
@@ -198,14 +199,23 @@ void Ttasksfrm::FormShow()
     });
 }
 
+TaskScheduler &Ttasksfrm::taskList()
+{
+    // The task is where it was last applied, which may be another
+    // account's list than the launcher's own.
+    TaskScheduler &scheduler = TaskScheduler::instance();
+    scheduler.setListAccount(Preferences::text(Preferences::taskaccount));
+    return scheduler;
+}
+
 int Ttasksfrm::FindUpdateTask()
 {
-    return UpdateTask::FindUpdateTask(TaskScheduler::instance());
+    return UpdateTask::FindUpdateTask(taskList());
 }
 
 void Ttasksfrm::ShowUpdateTask(int index)
 {
-    const std::optional<UpdateTask::Shown> shown = UpdateTask::showUpdateTask(TaskScheduler::instance(), index);
+    const std::optional<UpdateTask::Shown> shown = UpdateTask::showUpdateTask(taskList(), index);
     if (!shown)
         return;
     m_comboboxtype->setCurrentIndex(shown->weekly ? 1 : 0);
@@ -266,12 +276,16 @@ void Ttasksfrm::btnApplyClick()
     schedule.password = m_editPassword->text();
     schedule.program = launcherProgram();
     schedule.workingFolder = Paths::launcherFolder();
-    UpdateTask::apply(TaskScheduler::instance(), schedule);
+    const QString account = UpdateTask::apply(taskList(), schedule);
     m_btnDelete->setEnabled(true);
+    Preferences::write(Preferences::taskaccount, account);
+    const QString warning = taskList().notRunningWarning();
+    if (!warning.isEmpty())
+        MessageBoxes::warning(this, warning);
 }
 
 void Ttasksfrm::btnDeleteClick()
 {
-    if (UpdateTask::remove(TaskScheduler::instance()))
+    if (UpdateTask::remove(taskList()))
         m_btnDelete->setEnabled(false);
 }

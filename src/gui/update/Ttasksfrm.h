@@ -10,6 +10,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimeEdit;
+class TaskScheduler;
 
 // The schedule window: creates, changes or deletes the launcher's update
 // task in the system's scheduler. Created once; the controls keep their
@@ -44,6 +45,8 @@ private:
     QList<bool> checkedDays() const;
     bool anyDayChecked() const;
     template <typename F> void guarded(F &&work);
+    // The scheduler, pointed at the account the task was last applied for.
+    TaskScheduler &taskList();
 
     QLabel *m_lblHeader = nullptr;
     QLabel *m_lblType = nullptr;

@@ -1,11 +1,15 @@
 #include "widgets/MessageBoxes.h"
 
+#include "widgets/WindowOperations.h"
+
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
+#include <QShowEvent>
+#include <QSpacerItem>
 
 #include <cstdio>
 
@@ -17,6 +21,49 @@ namespace
 Handler g_handler;
 bool g_unattended = false;
 int g_reported = 0;
+
+// Moves a box that would stand partly off its screen (a long text, an
+// owner near an edge) back onto it, so its buttons can be reached.
+void keepOnScreen(QWidget *box)
+{
+    const QScreen *screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = box->frameGeometry();
+    QPoint at = frame.topLeft();
+    at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - frame.width())));
+    at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft())
+        box->move(box->pos() + (at - frame.topLeft()));
+}
+
+// A message box centred on its owner's frame, at least as wide as its
+// title needs, so a window manager shows the title whole, and on screen.
+class Box : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (!m_widened) {
+            m_widened = true;
+            if (auto *grid = qobject_cast<QGridLayout *>(layout()))
+                grid->addItem(new QSpacerItem(widthForTitle(windowTitle(), font()), 0, QSizePolicy::Fixed),
+                    grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous() && parentWidget())
+            CentreWindow(this, parentWidget());
+        if (!event->spontaneous())
+            keepOnScreen(this);
+    }
+
+private:
+    bool m_widened = false;
+};
 
 // Paths, names and ScummVM's or a server's words end up in these texts:
 // never let them render as markup.
@@ -40,37 +87,6 @@ bool reportUnattended(const QString &text)
     return true;
 }
 
-// Moves a box that would stand partly off its screen (a long text, a
-// parent near an edge) back onto it, so its buttons can be reached.
-class KeepOnScreen : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            auto *box = static_cast<QWidget *>(watched);
-            // After the box has placed itself.
-            QTimer::singleShot(0, box, [box] {
-                const QScreen *screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
-                if (!screen)
-                    return;
-                const QRect area = screen->availableGeometry();
-                const QRect frame = box->frameGeometry();
-                const QPoint offset = box->pos() - frame.topLeft();
-                QPoint at = frame.topLeft();
-                at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - frame.width())));
-                at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - frame.height())));
-                if (at != frame.topLeft())
-                    box->move(at + offset);
-            });
-        }
-        return false;
-    }
-};
-
 int show(QWidget *parent, Kind kind, const QString &text, const QStringList &captions = {})
 {
     if (reportUnattended(text))
@@ -78,9 +94,7 @@ int show(QWidget *parent, Kind kind, const QString &text, const QStringList &cap
     if (g_handler)
         return g_handler(Shown { kind, text, captions });
 
-    QMessageBox box(parent);
-    KeepOnScreen keepOnScreen;
-    box.installEventFilter(&keepOnScreen);
+    Box box(parent);
     setPlainText(box, text);
     switch (kind) {
     case Kind::Information:
@@ -92,6 +106,10 @@ int show(QWidget *parent, Kind kind, const QString &text, const QStringList &cap
         break;
     case Kind::Error:
         box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(applicationTitle());
+        break;
+    case Kind::Warning:
+        box.setIcon(QMessageBox::Warning);
         box.setWindowTitle(applicationTitle());
         break;
     case Kind::Confirmation:
@@ -108,9 +126,7 @@ int ask(QWidget *parent, Kind kind, const QString &text, const QList<QMessageBox
 {
     if (reportUnattended(text))
         return result(buttons.contains(QMessageBox::Cancel) ? QMessageBox::Cancel : buttons.value(0, QMessageBox::Ok));
-    QMessageBox box(parent);
-    KeepOnScreen keepOnScreen;
-    box.installEventFilter(&keepOnScreen);
+    Box box(parent);
     setPlainText(box, text);
     box.setWindowTitle(kind == Kind::Confirmation ? QStringLiteral("Confirm") : applicationTitle());
     box.setIcon(kind == Kind::Confirmation ? QMessageBox::Question
@@ -152,6 +168,15 @@ int unattendedReports()
     return g_reported;
 }
 
+int widthForTitle(const QString &title, const QFont &font)
+{
+    // Title bars draw bold, beside an icon and up to three buttons.
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(title) + 4 * (metrics.height() + 8);
+}
+
 QString applicationTitle()
 {
     return QStringLiteral("ScummVM Ravolt");
@@ -170,6 +195,11 @@ void plain(QWidget *parent, const QString &text)
 void error(QWidget *parent, const QString &text)
 {
     show(parent, Kind::Error, text);
+}
+
+void warning(QWidget *parent, const QString &text)
+{
+    show(parent, Kind::Warning, text);
 }
 
 int confirm(QWidget *parent, const QString &text, const QStringList &captions)

@@ -20,6 +20,7 @@ enum class Kind {
     Information, // input checks: information icon, application title
     Plain, // a plain box with the application title
     Error, // the application's standard error box
+    Warning, // warning icon, application title: done, but something needs the user
     Confirmation // question icon, title "Confirm"
 };
 
@@ -44,9 +45,13 @@ int unattendedReports();
 // "ScummVM Ravolt": the caption of plain and information boxes.
 QString applicationTitle();
 
+// The width a box needs for a window manager to show its title whole.
+int widthForTitle(const QString &title, const QFont &font);
+
 void information(QWidget *parent, const QString &text);
 void plain(QWidget *parent, const QString &text);
 void error(QWidget *parent, const QString &text);
+void warning(QWidget *parent, const QString &text);
 // A confirmation with the standard buttons OK and Cancel relabelled by
 // captions in their order; 1 for the first button, 2 for the second and
 // for closing the box without a button.

@@ -30,6 +30,7 @@ private slots:
     void cleanup();
     void othersLinesStayByteForByte();
     void readsTasksInFileOrder();
+    void listOfAnotherAccount();
     void movingTaskToAnotherAccount();
     void refusedAccountNames_data();
     void refusedAccountNames();
@@ -66,7 +67,8 @@ void TestCrontabScheduler::othersLinesStayByteForByte()
     ScheduledTask &task = scheduler.addTask(QStringLiteral("Nightly"), QStringLiteral("/opt/x/run"));
     QCOMPARE(task.name(), QStringLiteral("Nightly.job"));
     QCOMPARE(task.accountName(), m_account->name());
-    QCOMPARE(m_account->crontab(), OthersLines + "# task: Nightly.job | program: '/opt/x/run'\n");
+    QCOMPARE(
+        m_account->crontab(), OthersLines + "# task: Nightly.job | program: '/opt/x/run'\n# end task: Nightly.job\n");
 
     task.setWorkingFolder(QStringLiteral("/opt/x/"));
     task.setParameters(QStringLiteral("-U"));
@@ -75,8 +77,8 @@ void TestCrontabScheduler::othersLinesStayByteForByte()
     task.save();
     const QByteArray written = m_account->crontab();
     QVERIFY(written.startsWith(OthersLines));
-    QVERIFY(written.endsWith("5 4 * * * [ \"${RAVOLT_TODAY:-$(date +\\%Y\\%m\\%d)}\" -ge 20260301 ] && cd '/opt/x/' "
-                             "&& exec '/opt/x/run' '-U'\n"));
+    QVERIFY(written.endsWith("5 4 * * * [ \"$(date +\\%Y\\%m\\%d)\" -ge 20260301 ] && cd '/opt/x/' "
+                             "&& exec '/opt/x/run' '-U'\n# end task: Nightly.job\n"));
 
     // Lines added after ours meanwhile stay where they were.
     m_account->setCrontab(written + "# later\n1 1 * * * /usr/bin/later\n");
@@ -88,17 +90,23 @@ void TestCrontabScheduler::othersLinesStayByteForByte()
 
 void TestCrontabScheduler::readsTasksInFileOrder()
 {
-    m_account->setCrontab(
-        "# task: B.job\n"
-        "0 1 * * 1-5 /usr/bin/hand-edited\n"
-        "1 1 * * * /x\n"
-        "# task: A.job | program: '/opt/a'\n"
-        "#7 8 * * 2,4 [ \"${RAVOLT_TODAY:-$(date +\\%Y\\%m\\%d)}\" -ge 20260105 ] && exec '/opt/a'\n");
+    const QByteArray theirs = "30 2 * * * /usr/local/bin/backup-my-saves\n#15 3 * * 0 /usr/bin/disabled-job-of-mine\n";
+    m_account->setCrontab("# task: B.job\n"
+                          "0 1 * * 1-5 /usr/bin/hand-edited\n"
+                          "# a note inside\n"
+                          "1 1 * * * /x\n"
+                          "# end task: B.job\n"
+                          "# task: A.job | program: '/opt/a'\n"
+                          "#7 8 * * 2,4 [ \"${RAVOLT_TODAY:-$(date +\\%Y\\%m\\%d)}\" -ge 20260105 ] && exec '/opt/a'\n"
+        + theirs);
     CrontabScheduler scheduler(m_account->name());
     QCOMPARE(scheduler.taskCount(), 2);
-    QCOMPARE(scheduler.task(0).name(), QStringLiteral("B.job"));
-    QCOMPARE(scheduler.task(0).triggerCount(), 2);
-    QCOMPARE(scheduler.task(0).trigger(0).type, int(TaskTrigger::OtherType));
+    ScheduledTask &b = scheduler.task(0);
+    QCOMPARE(b.name(), QStringLiteral("B.job"));
+    QCOMPARE(b.triggerCount(), 2);
+    QCOMPARE(b.trigger(0).type, int(TaskTrigger::OtherType));
+    QCOMPARE(b.trigger(1).type, int(TaskTrigger::OtherType));
+    // An earlier version's block: only its line in the launcher's form.
     ScheduledTask &a = scheduler.task(1);
     QCOMPARE(a.name(), QStringLiteral("A.job"));
     QCOMPARE(a.triggerCount(), 1);
@@ -108,11 +116,47 @@ void TestCrontabScheduler::readsTasksInFileOrder()
     QCOMPARE(t.flags, TaskTrigger::DisabledFlag);
     QCOMPARE(t.startTime(), QDateTime(QDate(2026, 1, 5), QTime(8, 7)));
 
-    // Saving a task nobody changed rewrites nothing.
+    // Saving a task nobody changed rewrites nothing; an earlier version's
+    // block gets its end marker and loses the old guard; the jobs after it
+    // stay byte for byte.
     const QByteArray before = m_account->crontab();
-    scheduler.task(0).save();
-    a.save();
+    b.save();
     QCOMPARE(m_account->crontab(), before);
+    a.save();
+    QCOMPARE(m_account->crontab(),
+        before.left(before.indexOf("# task: A.job"))
+            + "# task: A.job | program: '/opt/a'\n"
+              "#7 8 * * 2,4 [ \"$(date +\\%Y\\%m\\%d)\" -ge 20260105 ] && exec '/opt/a'\n"
+              "# end task: A.job\n"
+            + theirs);
+
+    // Deleting it takes the block and nothing else.
+    scheduler.refresh();
+    scheduler.deleteTask(1);
+    QCOMPARE(m_account->crontab(), before.left(before.indexOf("# task: A.job")) + theirs);
+    scheduler.deleteTask(0);
+    QCOMPARE(m_account->crontab(), theirs);
+}
+
+// The list can be another account's: found, changed and deleted there.
+void TestCrontabScheduler::listOfAnotherAccount()
+{
+    m_other->setCrontab("0 0 * * * /usr/bin/theirs\n");
+    CrontabScheduler scheduler(m_account->name());
+    scheduler.setListAccount(m_other->name());
+    scheduler.addTask(QStringLiteral("There"), QStringLiteral("/opt/t"));
+    QCOMPARE(m_other->crontab(),
+        QByteArray("0 0 * * * /usr/bin/theirs\n# task: There.job | program: '/opt/t'\n"
+                   "# end task: There.job\n"));
+    QCOMPARE(m_account->crontab(), QByteArray());
+    scheduler.setListAccount(QString());
+    QCOMPARE(scheduler.taskCount(), 0);
+    scheduler.setListAccount(m_other->name());
+    QCOMPARE(scheduler.taskCount(), 1);
+    QCOMPARE(scheduler.task(0).accountName(), m_other->name());
+    scheduler.deleteTask(0);
+    QCOMPARE(m_other->crontab(), QByteArray("0 0 * * * /usr/bin/theirs\n"));
+    QVERIFY_THROWS_EXCEPTION(SchedulerError, scheduler.setListAccount(QStringLiteral("-r")));
 }
 
 void TestCrontabScheduler::movingTaskToAnotherAccount()
@@ -126,6 +170,7 @@ void TestCrontabScheduler::movingTaskToAnotherAccount()
     task.save();
     QCOMPARE(m_account->crontab(), OthersLines);
     QVERIFY(m_other->crontab().startsWith("0 0 * * * /usr/bin/theirs\n# task: Moving.job | program: '/opt/m'\n2 1 "));
+    QVERIFY(m_other->crontab().endsWith("# end task: Moving.job\n"));
     QCOMPARE(task.accountName(), m_other->name());
 }
 
@@ -158,7 +203,7 @@ void TestCrontabScheduler::otherAccountDeniedWithoutPrivilege()
     QCOMPARE(r.exitCode, 3);
     QCOMPARE(QString::fromUtf8(r.output), QStringLiteral("must be privileged to use -u"));
     QCOMPARE(m_other->crontab(), QByteArray("0 0 * * * /usr/bin/theirs\n"));
-    QCOMPARE(m_account->crontab(), QByteArray("# task: Probe.job | program: '/bin/true'\n"));
+    QCOMPARE(m_account->crontab(), QByteArray("# task: Probe.job | program: '/bin/true'\n# end task: Probe.job\n"));
     QVERIFY(!m_account->crontab().contains("probe-password"));
 }
 

@@ -22,7 +22,9 @@ private slots:
     void linesNotInTheLaunchersForm_data();
     void linesNotInTheLaunchersForm();
     void whatCronCannotExpress();
-    void blocksEndWhereTriggersEnd();
+    void blocks_data();
+    void blocks();
+    void newBlocksGoToTheEnd();
     void markerWithProgram();
 };
 
@@ -97,7 +99,7 @@ void TestCrontabText::triggerLines()
     const QByteArray line = triggerLine(trigger, command);
     QCOMPARE(line,
         fields
-            + " [ \"${RAVOLT_TODAY:-$(date +\\%Y\\%m\\%d)}\" -ge 20261224 ] && cd '/opt/Ravolt/' && exec "
+            + " [ \"$(date +\\%Y\\%m\\%d)\" -ge 20261224 ] && cd '/opt/Ravolt/' && exec "
               "'/opt/Ravolt/ScummVMRavolt' '-U'");
     QVERIFY(isTriggerLine(line));
 
@@ -111,6 +113,18 @@ void TestCrontabText::triggerLines()
     QCOMPARE(read.command->folder, command.folder);
     QCOMPARE(read.command->program, command.program);
     QCOMPARE(read.command->arguments, command.arguments);
+    QVERIFY(!read.command->oldGuard);
+
+    // An earlier version's guard let the environment stand in for today:
+    // its lines are still the launcher's, marked to be written anew.
+    QByteArray old = line;
+    old.replace("\"$(date +\\%Y\\%m\\%d)\"", "\"${RAVOLT_TODAY:-$(date +\\%Y\\%m\\%d)}\"");
+    QVERIFY(old != line);
+    const ReadTrigger oldRead = readTriggerLine(old);
+    QCOMPARE(oldRead.trigger.type, type);
+    QCOMPARE(oldRead.trigger.startTime(), read.trigger.startTime());
+    QVERIFY(oldRead.command && oldRead.command->oldGuard);
+    QVERIFY(oldRead.command->sameRun(*read.command));
 }
 
 void TestCrontabText::linesNotInTheLaunchersForm_data()
@@ -163,35 +177,75 @@ void TestCrontabText::whatCronCannotExpress()
     QVERIFY_THROWS_EXCEPTION(SchedulerError, triggerLine(other, command));
 }
 
-void TestCrontabText::blocksEndWhereTriggersEnd()
+void TestCrontabText::blocks_data()
 {
-    const QByteArray text = "MAILTO=\"\"\n"
-                            "# task: First.job\n"
-                            "0 3 * * * /a\n"
-                            "#0 4 * * * /b\n"
-                            "\n"
-                            "# task: Second.job\n"
-                            "# a comment of someone else\n"
-                            "5 5 * * * /c\n"
-                            "# task: Third.job\n";
+    QTest::addColumn<QByteArray>("text");
+    // Per block: name, first line, line count, whether it has its end marker.
+    QTest::addColumn<QStringList>("blocks");
+
+    const QByteArray ours = "0 3 * * * [ \"$(date +\\%Y\\%m\\%d)\" -ge 20261224 ] && exec '/x' '-U'\n";
+    const QByteArray old = "0 3 * * * [ \"${RAVOLT_TODAY:-$(date +\\%Y\\%m\\%d)}\" -ge 20261224 ] && exec '/x' '-U'\n";
+    const QByteArray theirs = "30 2 * * * /usr/local/bin/backup-my-saves\n#15 3 * * 0 /usr/bin/disabled-job-of-mine\n";
+
+    QTest::newRow("jobs after the end marker are not the task's")
+        << "MAILTO=\"\"\n# task: A.job\n" + ours + "# end task: A.job\n" + theirs << QStringList { "A.job 1 3 ended" };
+    QTest::newRow("whatever stands between the markers is the task's") << "# task: A.job\n0 3 * * 1-5 /x -U\n# a note\n"
+            + ours + "# end task: A.job\n" + theirs << QStringList { "A.job 0 5 ended" };
+    QTest::newRow("earlier version: the launcher's lines only")
+        << "# task: A.job\n" + old + ours + theirs << QStringList { "A.job 0 3 open" };
+    QTest::newRow("earlier version: a hand-edited line ends it")
+        << "# task: A.job\n0 3 * * 1-5 /x -U\n" + ours << QStringList { "A.job 0 1 open" };
+    QTest::newRow("another task's end marker does not end it")
+        << "# task: A.job\n" + ours + "# end task: B.job\n" + theirs << QStringList { "A.job 0 2 open" };
+    QTest::newRow("the next task's marker comes before the end marker")
+        << "# task: A.job\n" + theirs + "# task: B.job\n" + ours + "# end task: B.job\n# end task: A.job\n"
+        << QStringList { "A.job 0 1 open", "B.job 3 3 ended" };
+    QTest::newRow("two tasks, each ended")
+        << "# task: A.job\n# end task: A.job\n\n# task: B.job\n" + ours + "# end task: B.job\n" + theirs
+        << QStringList { "A.job 0 2 ended", "B.job 3 3 ended" };
+}
+
+// Where a block ends, and that changing or removing one keeps every line
+// outside it byte for byte.
+void TestCrontabText::blocks()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, blocks);
     const Document doc = parse(text);
     QCOMPARE(doc.text(), text);
-    QCOMPARE(doc.blocks.size(), 3);
-    QCOMPARE(doc.blocks[0].marker.name, QStringLiteral("First.job"));
-    QCOMPARE(doc.blocks[0].first, 1);
-    QCOMPARE(doc.blocks[0].count, 3);
-    QCOMPARE(doc.blocks[1].count, 1);
-    QCOMPARE(doc.blocks[2].count, 1);
+    QStringList found;
+    for (const Block &b : doc.blocks)
+        found.append(QStringLiteral("%1 %2 %3 %4")
+                         .arg(b.marker.name)
+                         .arg(b.first)
+                         .arg(b.count)
+                         .arg(b.ended ? QStringLiteral("ended") : QStringLiteral("open")));
+    QCOMPARE(found, blocks);
 
-    Document changed = doc;
-    changed.replaceBlock(QStringLiteral("Second.job"), { "# task: Second.job", "1 1 * * * /d" });
-    QCOMPARE(changed.text(), QByteArray(text).replace("# task: Second.job\n", "# task: Second.job\n1 1 * * * /d\n"));
-    changed.removeBlock(QStringLiteral("First.job"));
-    QVERIFY(!changed.text().contains("/a\n"));
-    QVERIFY(!changed.text().contains("/b\n"));
-    QVERIFY(changed.text().startsWith("MAILTO=\"\"\n\n# task: Second.job\n"));
-    changed.replaceBlock(QStringLiteral("Fourth.job"), { "# task: Fourth.job" });
-    QVERIFY(changed.text().endsWith("# task: Third.job\n# task: Fourth.job\n"));
+    const Block first = doc.blocks[0];
+    const QList<QByteArray> before = doc.lines.mid(0, first.first);
+    const QList<QByteArray> after = doc.lines.mid(first.first + first.count);
+    Document removed = doc;
+    removed.removeBlock(first.marker.name);
+    QCOMPARE(removed.lines, before + after);
+
+    Document replaced = doc;
+    const QList<QByteArray> block { "# task: A.job", "1 1 * * * /d", "# end task: A.job" };
+    replaced.replaceBlock(first.marker.name, block);
+    QCOMPARE(replaced.lines, before + block + after);
+    QCOMPARE(replaced.blocks[0].count, 3);
+    QVERIFY(replaced.blocks[0].ended);
+}
+
+void TestCrontabText::newBlocksGoToTheEnd()
+{
+    Document doc = parse("MAILTO=\"\"\n1 1 * * * /x\n");
+    doc.replaceBlock(QStringLiteral("A.job"), { "# task: A.job", "# end task: A.job" });
+    QCOMPARE(doc.text(), QByteArray("MAILTO=\"\"\n1 1 * * * /x\n# task: A.job\n# end task: A.job\n"));
+    doc.removeBlock(QStringLiteral("B.job"));
+    QCOMPARE(doc.blocks.size(), 1);
+    QCOMPARE(endMarkerLine(QStringLiteral("A.job")), QByteArray("# end task: A.job"));
+    QVERIFY_THROWS_EXCEPTION(SchedulerError, endMarkerLine(QStringLiteral("a\nb")));
 }
 
 void TestCrontabText::markerWithProgram()

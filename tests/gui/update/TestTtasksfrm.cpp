@@ -1,10 +1,12 @@
 #include "common/CronSupport.h"
+#include "common/PreferencesFixture.h"
 #include "common/StandInProgram.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "common/WidgetSupport.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
+#include "platform/unix/CronDaemon.h"
 #include "platform/unix/CrontabScheduler.h"
 #include "update/gui/Ttasksfrm.h"
 #include "widgets/MessageBoxes.h"
@@ -34,7 +36,11 @@ const QByteArray OthersLines = "# someone's own comment\n"
                                "MAILTO=\"\"\n"
                                "\n"
                                "30 2 * * 0 /usr/bin/backup --weekly\n";
-const QByteArray Guard = "[ \"${RAVOLT_TODAY:-$(date +\\%Y\\%m\\%d)}\" -ge ";
+const QByteArray Guard = "[ \"$(date +\\%Y\\%m\\%d)\" -ge ";
+const QByteArray OldGuard = "[ \"${RAVOLT_TODAY:-$(date +\\%Y\\%m\\%d)}\" -ge ";
+const QByteArray EndMarker = "# end task: Ravolt Get Daily Build.job\n";
+// Jobs of the user's own, added by hand after the launcher's block.
+const QByteArray UsersJobs = "30 2 * * * /usr/local/bin/backup-my-saves\n#15 3 * * 0 /usr/bin/disabled-job-of-mine\n";
 // A launcher folder that sh and cron would both misread unquoted.
 const QString OddFolderName = QStringLiteral("Ravolt's \"games\" $HOME `id` 100% ; done");
 
@@ -62,10 +68,17 @@ private slots:
     void applyTwiceReplacesTheLaunchersTrigger();
     void showsExistingTask_data();
     void showsExistingTask();
-    void handEditedTriggerShowsNothing();
+    void handEditedTriggerReplaced_data();
+    void handEditedTriggerReplaced();
     void findsOnlyTheExactName();
     void deleteRemovesTheBlock();
+    void usersJobsAfterTheBlockStay();
+    void earlierVersionsBlock_data();
+    void earlierVersionsBlock();
+    void appliedForAnotherAccount();
+    void noCronDaemonWarns();
     void scheduledCommandStartsTheLauncherOnItsDay();
+    void applyWritesTheLaunchersCurrentPlace();
     void passwordReachesNoFile();
     void schedulerFailureShowsItsText();
 
@@ -84,6 +97,10 @@ private:
     QByteArray taskLine() const;
     QStringList boxTexts() const;
 
+    QByteArray markerLine() const;
+    void setCronDaemonRunning(bool running);
+
+    std::unique_ptr<PreferencesFixture> m_preferences;
     std::unique_ptr<CronAccount> m_account;
     std::unique_ptr<CrontabScheduler> m_scheduler;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -96,8 +113,10 @@ void TestTtasksfrm::init()
 {
     if (!CronSupport::canManageAccounts())
         QSKIP(qPrintable(CronSupport::skipReason()));
+    m_preferences = std::make_unique<PreferencesFixture>();
     m_account = std::make_unique<CronAccount>();
     QVERIFY2(!m_account->name().isEmpty(), "useradd failed");
+    setCronDaemonRunning(true);
     m_scheduler = std::make_unique<CrontabScheduler>(m_account->name());
     TaskScheduler::setInstance(m_scheduler.get());
     SystemInfo::Overrides overrides;
@@ -128,6 +147,25 @@ void TestTtasksfrm::cleanup()
     m_scheduler.reset();
     m_account.reset();
     m_dir.reset();
+    CronDaemon::setPlaces({});
+    m_preferences.reset();
+}
+
+// The cron check looks at a process list of the test's own, so that the
+// machine's daemon (or its lack) does not count.
+void TestTtasksfrm::setCronDaemonRunning(bool running)
+{
+    CronDaemon::Places places;
+    places.serviceManagerFolder = m_preferences->path(QStringLiteral("no-service-manager"));
+    places.processFolder = m_preferences->path(running ? QStringLiteral("proc-cron") : QStringLiteral("proc-none"));
+    QVERIFY(QDir().mkpath(places.processFolder + QStringLiteral("/1")));
+    TestSupport::writeFile(places.processFolder + QStringLiteral("/1/comm"), running ? "cron\n" : "init\n");
+    CronDaemon::setPlaces(places);
+}
+
+QByteArray TestTtasksfrm::markerLine() const
+{
+    return "# task: Ravolt Get Daily Build.job | program: " + CrontabText::quote(launcherProgram()) + '\n';
 }
 
 void TestTtasksfrm::createWindow()
@@ -265,7 +303,7 @@ void TestTtasksfrm::applyWritesOneTaskAmongOthersLines()
     const QByteArray program = CrontabText::quote(launcherProgram());
     QCOMPARE(m_account->crontab(),
         OthersLines + "# task: Ravolt Get Daily Build.job | program: " + program + "\n59 23 * * 1,5 " + Guard
-            + "20270203 ] && cd " + CrontabText::quote(m_folder) + " && exec " + program + " '-U'\n");
+            + "20270203 ] && cd " + CrontabText::quote(m_folder) + " && exec " + program + " '-U'\n" + EndMarker);
     QVERIFY(control<QPushButton>("btnDelete")->isEnabled());
 }
 
@@ -274,11 +312,12 @@ void TestTtasksfrm::applyTwiceReplacesTheLaunchersTrigger()
     chooseType(QStringLiteral("Daily"));
     control<QTimeEdit>("datetimeStartAt")->setTime(QTime(6, 30));
     control<QPushButton>("btnApply")->click();
-    // Someone else adds a trigger to the task's block and a job below it.
-    const QByteArray theirs = "15 12 * * 3 /usr/bin/their-job";
+    // Someone else adds a trigger before the launcher's in its block, and
+    // jobs below the block.
+    const QByteArray theirs = "15 12 * * 3 /usr/bin/their-job\n";
     QByteArray crontab = m_account->crontab();
-    crontab.replace(taskLine() + '\n', taskLine() + '\n' + theirs + "\n# below\n0 1 * * * /usr/bin/below\n");
-    m_account->setCrontab(crontab);
+    crontab.replace(markerLine(), markerLine() + theirs);
+    m_account->setCrontab(crontab + "# below\n0 1 * * * /usr/bin/below\n");
 
     chooseType(QStringLiteral("Weekly"));
     checkDays({ 2 });
@@ -289,8 +328,8 @@ void TestTtasksfrm::applyTwiceReplacesTheLaunchersTrigger()
     QCOMPARE(after.count("# task: "), 1);
     QCOMPARE(after.count(Guard), 1);
     QVERIFY(taskLine().startsWith("30 6 * * 2 "));
-    QVERIFY(after.startsWith(OthersLines));
-    QVERIFY(after.endsWith(taskLine() + '\n' + theirs + "\n# below\n0 1 * * * /usr/bin/below\n"));
+    QCOMPARE(after,
+        OthersLines + markerLine() + theirs + taskLine() + '\n' + EndMarker + "# below\n0 1 * * * /usr/bin/below\n");
 }
 
 void TestTtasksfrm::showsExistingTask_data()
@@ -298,9 +337,15 @@ void TestTtasksfrm::showsExistingTask_data()
     QTest::addColumn<QByteArray>("fields");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<bool>("earlierVersion");
 
-    QTest::newRow("daily") << QByteArray("5 7 * * *") << QStringLiteral("Daily") << QList<int>();
-    QTest::newRow("weekly") << QByteArray("5 7 * * 0,3,6") << QStringLiteral("Weekly") << QList<int>({ 0, 3, 6 });
+    QTest::newRow("daily") << QByteArray("5 7 * * *") << QStringLiteral("Daily") << QList<int>() << false;
+    QTest::newRow("weekly") << QByteArray("5 7 * * 0,3,6") << QStringLiteral("Weekly") << QList<int>({ 0, 3, 6 })
+                            << false;
+    QTest::newRow("daily, earlier version")
+        << QByteArray("5 7 * * *") << QStringLiteral("Daily") << QList<int>() << true;
+    QTest::newRow("weekly, earlier version")
+        << QByteArray("5 7 * * 0,3,6") << QStringLiteral("Weekly") << QList<int>({ 0, 3, 6 }) << true;
 }
 
 void TestTtasksfrm::showsExistingTask()
@@ -308,9 +353,12 @@ void TestTtasksfrm::showsExistingTask()
     QFETCH(QByteArray, fields);
     QFETCH(QString, type);
     QFETCH(QList<int>, days);
+    QFETCH(bool, earlierVersion);
 
     m_account->setCrontab(OthersLines + "# task: Ravolt Get Daily Build.job | program: '/opt/r/ScummVMRavolt'\n"
-        + fields + ' ' + Guard + "20270415 ] && cd '/opt/r/' && exec '/opt/r/ScummVMRavolt' '-U'\n");
+        + fields + ' ' + (earlierVersion ? OldGuard : Guard)
+        + "20270415 ] && cd '/opt/r/' && exec '/opt/r/ScummVMRavolt' '-U'\n"
+        + (earlierVersion ? UsersJobs : EndMarker));
     // A day the task does not have is unchecked on showing.
     m_window->findChild<QListWidget *>(QStringLiteral("checklistboxDays"))->item(1)->setCheckState(Qt::Checked);
     openWindow();
@@ -330,24 +378,35 @@ void TestTtasksfrm::showsExistingTask()
     QVERIFY(control<QLineEdit>("editPassword")->text().isEmpty());
 }
 
-void TestTtasksfrm::handEditedTriggerShowsNothing()
+void TestTtasksfrm::handEditedTriggerReplaced_data()
 {
-    m_account->setCrontab(OthersLines + "# task: Ravolt Get Daily Build.job\n5 7 * * 1-5 /opt/r/ScummVMRavolt -U\n");
+    // <folder> and <program> stand for the launcher's, quoted as written.
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("days changed") << "0 3 * * 1-5 " + Guard + "20270101 ] && cd <folder> && exec <program> '-U'";
+    QTest::newRow("written plainly") << QByteArray("7 3 * * * <program> -U");
+    QTest::newRow("commented out") << QByteArray("#7 3 * * * <program> -U");
+}
+
+// A trigger of the task edited by hand shows as no schedule; Apply puts
+// the launcher's own in its place, so one trigger runs the launcher, and
+// the user's jobs after the block stay.
+void TestTtasksfrm::handEditedTriggerReplaced()
+{
+    QFETCH(QByteArray, line);
+    line.replace("<folder>", CrontabText::quote(m_folder));
+    line.replace("<program>", CrontabText::quote(launcherProgram()));
+    m_account->setCrontab(OthersLines + markerLine() + line + '\n' + EndMarker + UsersJobs);
     openWindow();
     QCOMPARE(control<QComboBox>("comboboxtype")->currentIndex(), -1);
     QVERIFY(control<QPushButton>("btnDelete")->isEnabled());
     QVERIFY(m_boxes.isEmpty());
 
-    // Apply adds the launcher's trigger after it and leaves the line alone;
-    // the task that had lost its program runs the launcher again.
     chooseType(QStringLiteral("Daily"));
+    control<QTimeEdit>("datetimeStartAt")->setTime(QTime(7, 3));
     control<QPushButton>("btnApply")->click();
     QVERIFY2(m_boxes.isEmpty(), qPrintable(boxTexts().join('|')));
-    const QByteArray program = CrontabText::quote(launcherProgram());
-    QVERIFY(m_account->crontab().startsWith(OthersLines + "# task: Ravolt Get Daily Build.job | program: " + program
-        + "\n5 7 * * 1-5 /opt/r/ScummVMRavolt -U\n"));
-    QVERIFY(taskLine().endsWith("exec " + program + " '-U'"));
-    QCOMPARE(m_account->crontab().count(Guard), 1);
+    QVERIFY(taskLine().startsWith("3 7 * * * " + Guard));
+    QCOMPARE(m_account->crontab(), OthersLines + markerLine() + taskLine() + '\n' + EndMarker + UsersJobs);
 }
 
 void TestTtasksfrm::findsOnlyTheExactName()
@@ -375,14 +434,125 @@ void TestTtasksfrm::deleteRemovesTheBlock()
     QVERIFY(m_boxes.isEmpty());
 }
 
+void TestTtasksfrm::usersJobsAfterTheBlockStay()
+{
+    chooseType(QStringLiteral("Daily"));
+    control<QPushButton>("btnApply")->click();
+    m_account->setCrontab(m_account->crontab() + UsersJobs);
+    const QByteArray withJobs = m_account->crontab();
+
+    // Applied again from a window opened anew: only the block changes.
+    createWindow();
+    openWindow();
+    chooseType(QStringLiteral("Weekly"));
+    checkDays({ 3 });
+    control<QPushButton>("btnApply")->click();
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(boxTexts().join('|')));
+    QCOMPARE(m_account->crontab(), OthersLines + markerLine() + taskLine() + '\n' + EndMarker + UsersJobs);
+    QVERIFY(m_account->crontab() != withJobs);
+
+    createWindow();
+    openWindow();
+    control<QPushButton>("btnDelete")->click();
+    QCOMPARE(m_account->crontab(), OthersLines + UsersJobs);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestTtasksfrm::earlierVersionsBlock_data()
+{
+    QTest::addColumn<bool>("apply");
+    QTest::newRow("apply") << true;
+    QTest::newRow("delete") << false;
+}
+
+// A block of an earlier version, without end marker and with the old
+// guard, and jobs the user added after it: Apply writes it anew with its
+// end marker, Delete takes the launcher's line only.
+void TestTtasksfrm::earlierVersionsBlock()
+{
+    QFETCH(bool, apply);
+    const QByteArray oldLine
+        = "5 7 * * * " + OldGuard + "20270415 ] && cd '/opt/r/' && exec '/opt/r/ScummVMRavolt' '-U'\n";
+    m_account->setCrontab(
+        OthersLines + "# task: Ravolt Get Daily Build.job | program: '/opt/r/ScummVMRavolt'\n" + oldLine + UsersJobs);
+    openWindow();
+    QCOMPARE(control<QComboBox>("comboboxtype")->currentText(), QStringLiteral("Daily"));
+    QVERIFY(control<QPushButton>("btnDelete")->isEnabled());
+
+    if (apply) {
+        control<QPushButton>("btnApply")->click();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(boxTexts().join('|')));
+        QCOMPARE(m_account->crontab(), OthersLines + markerLine() + taskLine() + '\n' + EndMarker + UsersJobs);
+        QVERIFY(taskLine().startsWith("5 7 * * * " + Guard + "20270415 ] && cd " + CrontabText::quote(m_folder)));
+        QVERIFY(!m_account->crontab().contains("RAVOLT_TODAY"));
+    } else {
+        control<QPushButton>("btnDelete")->click();
+        QCOMPARE(m_account->crontab(), OthersLines + UsersJobs);
+    }
+}
+
+// Run as another account, the task moves to that account's crontab, and a
+// window opened later finds, shows and deletes it there.
+void TestTtasksfrm::appliedForAnotherAccount()
+{
+    CronAccount other;
+    QVERIFY2(!other.name().isEmpty(), "useradd failed");
+    other.setCrontab(UsersJobs);
+    chooseType(QStringLiteral("Weekly"));
+    checkDays({ 0 });
+    control<QLineEdit>("editRunAs")->setText(other.name());
+    control<QPushButton>("btnApply")->click();
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(boxTexts().join('|')));
+    QCOMPARE(m_account->crontab(), OthersLines);
+    QVERIFY(other.crontab().startsWith(UsersJobs + markerLine()));
+
+    createWindow();
+    QCOMPARE(control<QLineEdit>("editRunAs")->text(), m_account->name());
+    openWindow();
+    QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(control<QComboBox>("comboboxtype")->currentText(), QStringLiteral("Weekly"));
+    QCOMPARE(control<QLineEdit>("editRunAs")->text(), other.name());
+    QVERIFY(control<QPushButton>("btnDelete")->isEnabled());
+    control<QPushButton>("btnDelete")->click();
+    QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(other.crontab(), UsersJobs);
+    QCOMPARE(m_account->crontab(), OthersLines);
+    QVERIFY(!control<QPushButton>("btnDelete")->isEnabled());
+}
+
+// With no cron daemon the task is written all the same, and the user is
+// told what to start.
+void TestTtasksfrm::noCronDaemonWarns()
+{
+    setCronDaemonRunning(false);
+    chooseType(QStringLiteral("Daily"));
+    control<QPushButton>("btnApply")->click();
+    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(m_boxes[0].kind, MessageBoxes::Kind::Warning);
+    QVERIFY2(m_boxes[0].text.startsWith(QStringLiteral("The task has been saved, but no cron daemon is running, so it "
+                                                       "will not run until one is started. Start it as root with: ")),
+        qPrintable(m_boxes[0].text));
+    QVERIFY(m_boxes[0].text.endsWith(QStringLiteral("cron")));
+    QVERIFY(!taskLine().isEmpty());
+    QVERIFY(control<QPushButton>("btnDelete")->isEnabled());
+
+    // Delete says nothing of it.
+    m_boxes.clear();
+    control<QPushButton>("btnDelete")->click();
+    QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(m_account->crontab(), OthersLines);
+}
+
 // The written line, run as cron runs it, starts the launcher with exactly
-// -U in its folder from the begin date on, and nothing the day before.
+// -U in its folder from the begin date on, and nothing the day before;
+// the day is the date program's alone.
 void TestTtasksfrm::scheduledCommandStartsTheLauncherOnItsDay()
 {
     const QDate begin(2027, 3, 1);
     chooseType(QStringLiteral("Daily"));
     control<QDateEdit>("datetimeStartOn")->setDate(begin);
     control<QPushButton>("btnApply")->click();
+    QVERIFY(!m_account->crontab().contains("RAVOLT_TODAY"));
     const QByteArray command = CronSupport::cronCommand(taskLine());
     const QString record = m_dir->filePath(QStringLiteral("started.rec"));
 
@@ -397,7 +567,7 @@ void TestTtasksfrm::scheduledCommandStartsTheLauncherOnItsDay()
     QCOMPARE(CronSupport::runAsCron(command, m_dir->path(), begin.addYears(3)).exitCode, 0);
     QVERIFY(QFile::exists(record));
 
-    // The real date counts when nobody sets one.
+    // The real date counts when no stand-in answers.
     QFile::remove(record);
     control<QDateEdit>("datetimeStartOn")->setDate(QDate::currentDate());
     control<QPushButton>("btnApply")->click();
@@ -409,6 +579,31 @@ void TestTtasksfrm::scheduledCommandStartsTheLauncherOnItsDay()
     openWindow();
     QCOMPARE(control<QComboBox>("comboboxtype")->currentText(), QStringLiteral("Daily"));
     QVERIFY(m_boxes.isEmpty());
+}
+
+// After the launcher moves, Apply writes its new path and folder, both.
+void TestTtasksfrm::applyWritesTheLaunchersCurrentPlace()
+{
+    chooseType(QStringLiteral("Daily"));
+    control<QPushButton>("btnApply")->click();
+    const QByteArray oldProgram = CrontabText::quote(launcherProgram());
+
+    const QString moved = m_dir->filePath(QStringLiteral("moved")) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(moved));
+    Paths::setLauncherFolder(moved);
+    const QString record = m_dir->filePath(QStringLiteral("moved.rec"));
+    StandInProgram::writeRecorder(launcherProgram(), record);
+    control<QPushButton>("btnApply")->click();
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(boxTexts().join('|')));
+
+    const QByteArray crontab = m_account->crontab();
+    QVERIFY(!crontab.contains(oldProgram));
+    QCOMPARE(crontab, OthersLines + markerLine() + taskLine() + '\n' + EndMarker);
+    QVERIFY(taskLine().endsWith(
+        "cd " + CrontabText::quote(moved) + " && exec " + CrontabText::quote(launcherProgram()) + " '-U'"));
+    QCOMPARE(
+        CronSupport::runAsCron(CronSupport::cronCommand(taskLine()), m_dir->path(), QDate::currentDate()).exitCode, 0);
+    QCOMPARE(StandInProgram::readRecord(record), QStringList({ moved.chopped(1), QStringLiteral("-U") }));
 }
 
 void TestTtasksfrm::passwordReachesNoFile()
@@ -444,8 +639,7 @@ void TestTtasksfrm::schedulerFailureShowsItsText()
     QCOMPARE(m_boxes[0].text, QStringLiteral("crontab:  user `rvt-no-such-account' unknown"));
     QVERIFY(!control<QPushButton>("btnDelete")->isEnabled());
     // The task added first stays, without a trigger.
-    QVERIFY(m_account->crontab().endsWith(OthersLines.right(1)
-        + "# task: Ravolt Get Daily Build.job | program: " + CrontabText::quote(launcherProgram()) + "\n"));
+    QCOMPARE(m_account->crontab(), OthersLines + markerLine() + EndMarker);
 
     // A launcher folder with a line break cannot be scheduled.
     m_boxes.clear();

@@ -1,6 +1,7 @@
 #include "platform/unix/CrontabScheduler.h"
 
 #include "platform/SystemInfoNative.h"
+#include "platform/unix/CronDaemon.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -73,12 +74,20 @@ public:
         , m_program(marker.program.value_or(QString()))
     {
         for (const QByteArray &line : lines) {
-            const CrontabText::ReadTrigger read = CrontabText::readTriggerLine(line);
-            m_triggers.push_back(std::make_unique<Trigger>(Trigger { read.trigger, read.trigger, line, read.command }));
-            if (read.command && !m_hasRun) {
-                m_hasRun = true;
-                m_run = *read.command;
+            auto entry = std::make_unique<Entry>();
+            entry->line = line;
+            entry->isTrigger = CrontabText::isTriggerLine(line);
+            if (entry->isTrigger) {
+                const CrontabText::ReadTrigger read = CrontabText::readTriggerLine(line);
+                entry->record = read.trigger;
+                entry->original = read.trigger;
+                entry->command = read.command;
+                if (read.command && !m_hasRun) {
+                    m_hasRun = true;
+                    m_run = *read.command;
+                }
             }
+            m_entries.push_back(std::move(entry));
         }
         if (m_program.isEmpty())
             m_program = m_run.program;
@@ -104,25 +113,33 @@ public:
     void setWorkingFolder(const QString &folder) override { m_run.folder = folder; }
     void setParameters(const QString &parameters) override { m_run.arguments = QProcess::splitCommand(parameters); }
 
-    int triggerCount() const override { return int(m_triggers.size()); }
-    TaskTrigger &trigger(int index) override { return m_triggers[checkedIndex(index)]->record; }
-    void deleteTrigger(int index) override { m_triggers.erase(m_triggers.begin() + qsizetype(checkedIndex(index))); }
+    int triggerCount() const override
+    {
+        int count = 0;
+        for (const auto &e : m_entries)
+            count += e->isTrigger ? 1 : 0;
+        return count;
+    }
+    TaskTrigger &trigger(int index) override { return (*entryOf(index))->record; }
+    void deleteTrigger(int index) override { m_entries.erase(entryOf(index)); }
     TaskTrigger &addTrigger(TaskTrigger::Type type, int position) override
     {
-        TaskTrigger trigger;
-        trigger.type = type;
-        trigger.beginDate = QDate::currentDate();
-        const auto at
-            = position < 0 || position >= int(m_triggers.size()) ? m_triggers.end() : m_triggers.begin() + position;
-        auto added = std::make_unique<Trigger>(Trigger { trigger, std::nullopt, QByteArray(), std::nullopt });
-        return (*m_triggers.insert(at, std::move(added)))->record;
+        auto added = std::make_unique<Entry>();
+        added->isTrigger = true;
+        added->record.type = type;
+        added->record.beginDate = QDate::currentDate();
+        const auto at = position < 0 || position >= triggerCount() ? m_entries.end() : entryOf(position);
+        return (*m_entries.insert(at, std::move(added)))->record;
     }
 
     void save() override
     {
+        // Every save writes the end marker, so a block of an earlier
+        // version gets its explicit extent here.
         QList<QByteArray> block { CrontabText::markerLine(m_name, m_program) };
-        for (const auto &t : m_triggers)
-            block.append(lineOf(*t));
+        for (const auto &e : m_entries)
+            block.append(e->isTrigger ? lineOf(*e) : e->line);
+        block.append(CrontabText::endMarkerLine(m_name));
 
         Document target = readCrontab(m_account);
         target.replaceBlock(m_name, block);
@@ -134,29 +151,38 @@ public:
             writeCrontab(m_home, old);
             m_home = m_account;
         }
-        for (const auto &t : m_triggers) {
-            t->line = lineOf(*t);
-            t->original = t->record;
-            if (t->record.type != TaskTrigger::OtherType)
-                t->command = m_run;
+        for (const auto &e : m_entries) {
+            if (!e->isTrigger)
+                continue;
+            e->line = lineOf(*e);
+            e->original = e->record;
+            if (e->record.type != TaskTrigger::OtherType)
+                e->command = m_run;
         }
     }
 
     QString home() const { return m_home; }
 
 private:
-    struct Trigger {
+    // A line of the block: a trigger, or a line of any other kind (a
+    // comment, a setting) that is kept as it stands.
+    struct Entry {
+        bool isTrigger = false;
         TaskTrigger record;
         std::optional<TaskTrigger> original; // as read; none for a new one
         QByteArray line;
         std::optional<Command> command; // of a line in the launcher's form
     };
+    using Entries = std::vector<std::unique_ptr<Entry>>;
 
-    size_t checkedIndex(int index) const
+    Entries::iterator entryOf(int index)
     {
-        if (index < 0 || index >= int(m_triggers.size()))
-            throw SchedulerError(QStringLiteral("The task \"%1\" has no trigger %2").arg(m_name).arg(index));
-        return size_t(index);
+        int seen = 0;
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if ((*it)->isTrigger && seen++ == index)
+                return it;
+        }
+        throw SchedulerError(QStringLiteral("The task \"%1\" has no trigger %2").arg(m_name).arg(index));
     }
 
     static bool sameRecord(const TaskTrigger &a, const TaskTrigger &b)
@@ -168,13 +194,14 @@ private:
 
     // A line nobody changed stays byte for byte; one the launcher cannot
     // read is never rewritten.
-    QByteArray lineOf(const Trigger &t) const
+    QByteArray lineOf(const Entry &e) const
     {
-        if (t.original && t.record.type == TaskTrigger::OtherType)
-            return t.line;
-        if (t.original && sameRecord(*t.original, t.record) && t.command && t.command->sameRun(m_run))
-            return t.line;
-        return CrontabText::triggerLine(t.record, m_run);
+        if (e.original && e.record.type == TaskTrigger::OtherType)
+            return e.line;
+        if (e.original && sameRecord(*e.original, e.record) && e.command && e.command->sameRun(m_run)
+            && !e.command->oldGuard)
+            return e.line;
+        return CrontabText::triggerLine(e.record, m_run);
     }
 
     QString m_home; // whose crontab holds the block
@@ -184,11 +211,12 @@ private:
     bool m_hasRun = false;
     Command m_run;
     // Records stay where they are while others are added or deleted.
-    std::vector<std::unique_ptr<Trigger>> m_triggers;
+    Entries m_entries;
 };
 
 CrontabScheduler::CrontabScheduler(const QString &account)
-    : m_account(account.isEmpty() ? currentAccount() : account)
+    : m_ownAccount(account.isEmpty() ? currentAccount() : account)
+    , m_account(m_ownAccount)
 {
 }
 
@@ -235,6 +263,20 @@ void CrontabScheduler::setTargetComputer(const QString &name)
             QStringLiteral("The scheduler of \"%1\" cannot be reached; only this computer's (%2) can").arg(name, host));
 }
 
+void CrontabScheduler::setListAccount(const QString &account)
+{
+    const QString listed = account.isEmpty() ? m_ownAccount : checkedAccount(account);
+    if (listed == m_account)
+        return;
+    m_account = listed;
+    refresh();
+}
+
+QString CrontabScheduler::notRunningWarning()
+{
+    return CronDaemon::notRunningWarning();
+}
+
 void CrontabScheduler::refresh()
 {
     m_loaded = false;
@@ -248,7 +290,8 @@ void CrontabScheduler::load()
     const Document crontab = readCrontab(m_account);
     m_tasks.clear();
     for (const CrontabText::Block &b : crontab.blocks)
-        m_tasks.push_back(std::make_unique<Task>(m_account, b.marker, crontab.lines.mid(b.first + 1, b.count - 1)));
+        m_tasks.push_back(
+            std::make_unique<Task>(m_account, b.marker, crontab.lines.mid(b.innerFirst(), b.innerCount())));
     m_loaded = true;
 }
 
@@ -274,7 +317,7 @@ ScheduledTask &CrontabScheduler::addTask(const QString &name, const QString &pro
     if (crontab.findBlock(listed) >= 0)
         throw SchedulerError(QStringLiteral("The task \"%1\" already exists").arg(listed));
     const QByteArray marker = CrontabText::markerLine(listed, program);
-    crontab.replaceBlock(listed, { marker });
+    crontab.replaceBlock(listed, { marker, CrontabText::endMarkerLine(listed) });
     writeCrontab(m_account, crontab);
     m_tasks.push_back(std::make_unique<Task>(m_account, *CrontabText::readMarker(marker), QList<QByteArray>()));
     return *m_tasks.back();

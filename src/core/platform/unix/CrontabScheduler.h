@@ -6,7 +6,8 @@
 #include <vector>
 
 // The scheduler over cron: each account's crontab, read and written whole
-// through the crontab program. The task list is the crontab of one account.
+// through the crontab program. The task list is the crontab of one account,
+// the one given here unless another is chosen with setListAccount.
 class CrontabScheduler : public TaskScheduler
 {
 public:
@@ -21,6 +22,8 @@ public:
     ScheduledTask &task(int index) override;
     ScheduledTask &addTask(const QString &name, const QString &program) override;
     void deleteTask(int index) override;
+    void setListAccount(const QString &account) override;
+    QString notRunningWarning() override;
 
     // The account the launcher runs as, whose crontab needs no privilege.
     static QString currentAccount();
@@ -33,7 +36,8 @@ private:
     class Task;
     void load();
 
-    QString m_account;
+    QString m_ownAccount;
+    QString m_account; // whose crontab is the task list
     bool m_loaded = false;
     std::vector<std::unique_ptr<Task>> m_tasks;
 };

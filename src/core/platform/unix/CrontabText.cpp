@@ -8,9 +8,13 @@ namespace CrontabText
 namespace
 {
 
-const QByteArray GuardStart = "[ \"${RAVOLT_TODAY:-$(date +\\%Y\\%m\\%d)}\" -ge ";
+const QByteArray GuardStart = "[ \"$(date +\\%Y\\%m\\%d)\" -ge ";
+// Earlier versions let the environment stand in for today's date; their
+// lines are still read as the launcher's, and never written again.
+const QByteArray OldGuardStart = "[ \"${RAVOLT_TODAY:-$(date +\\%Y\\%m\\%d)}\" -ge ";
 const QByteArray GuardEnd = " ] && ";
 const QByteArray MarkerStart = "# task: ";
+const QByteArray EndMarkerStart = "# end task: ";
 const QByteArray ProgramSeparator = " | program: ";
 
 bool isBlank(char c)
@@ -169,10 +173,16 @@ QByteArray commandText(const Command &command)
 
 std::optional<Command> readCommand(const QByteArray &text)
 {
-    if (!text.startsWith(GuardStart))
-        return std::nullopt;
-    int pos = GuardStart.size();
     Command command;
+    int pos = 0;
+    if (text.startsWith(GuardStart)) {
+        pos = GuardStart.size();
+    } else if (text.startsWith(OldGuardStart)) {
+        pos = OldGuardStart.size();
+        command.oldGuard = true;
+    } else {
+        return std::nullopt;
+    }
     command.beginDate = QDate::fromString(QString::fromLatin1(text.mid(pos, 8)), QStringLiteral("yyyyMMdd"));
     pos += 8;
     if (!command.beginDate.isValid() || text.mid(pos, GuardEnd.size()) != GuardEnd)
@@ -239,6 +249,11 @@ bool isTriggerLine(const QByteArray &line)
     return isJobLine(line);
 }
 
+bool isLauncherTriggerLine(const QByteArray &line)
+{
+    return readTriggerLine(line).trigger.type != TaskTrigger::OtherType;
+}
+
 ReadTrigger readTriggerLine(const QByteArray &line)
 {
     ReadTrigger read;
@@ -289,6 +304,13 @@ QByteArray markerLine(const QString &name, const QString &program)
     if (!program.isEmpty())
         line += ProgramSeparator + quote(program);
     return line;
+}
+
+QByteArray endMarkerLine(const QString &name)
+{
+    if (!isTaskName(name))
+        throw SchedulerError(QStringLiteral("\"%1\" is not a task name the scheduler accepts").arg(name));
+    return EndMarkerStart + name.toUtf8();
 }
 
 std::optional<Marker> readMarker(const QByteArray &line)
@@ -362,10 +384,23 @@ Document parse(const QByteArray &text)
             ++i;
             continue;
         }
+        // The block runs to its own end marker, looked for only up to the
+        // next task's marker, so each line is looked at once or twice.
+        const QByteArray endMarker = EndMarkerStart + marker->name.toUtf8();
         int end = i + 1;
-        while (end < doc.lines.size() && isTriggerLine(doc.lines[end]))
+        while (end < doc.lines.size() && doc.lines[end] != endMarker && !readMarker(doc.lines[end]))
             ++end;
-        doc.blocks.append(Block { i, end - i, *marker });
+        if (end < doc.lines.size() && doc.lines[end] == endMarker) {
+            doc.blocks.append(Block { i, end + 1 - i, *marker, true });
+            i = end + 1;
+            continue;
+        }
+        // An earlier version's block has no end marker: only the lines in
+        // the launcher's own form right after the marker are the task's.
+        end = i + 1;
+        while (end < doc.lines.size() && isLauncherTriggerLine(doc.lines[end]))
+            ++end;
+        doc.blocks.append(Block { i, end - i, *marker, false });
         i = end;
     }
     return doc;

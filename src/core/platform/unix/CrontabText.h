@@ -9,9 +9,11 @@
 
 #include <optional>
 
-// The crontab text of scheduled tasks: a task is a marker comment with its
-// name, followed by one line per trigger; every other line is someone
-// else's and is kept as it stands.
+// The crontab text of scheduled tasks: a task is a block from a marker
+// comment with its name to an end marker with the same name, holding one
+// line per trigger; every line outside a block is someone else's and is
+// kept as it stands. Blocks of earlier versions have no end marker: there
+// the task is the lines in the launcher's own form right after the marker.
 namespace CrontabText
 {
 
@@ -21,6 +23,7 @@ struct Command {
     QString program;
     QStringList arguments;
     QDate beginDate; // the guard's first day
+    bool oldGuard = false; // an earlier version's guard, rewritten when saved
 
     bool sameRun(const Command &other) const
     {
@@ -35,9 +38,9 @@ QByteArray quote(const QString &text);
 // Reads one quoted word at pos and moves pos past it.
 std::optional<QString> readQuoted(const QByteArray &text, int &pos);
 
-// The command of a launcher-made trigger: a begin-date guard (honouring
-// RAVOLT_TODAY as today's YYYYMMDD, so the guard can be tried on any day),
-// then the working folder and the program with its arguments.
+// The command of a launcher-made trigger: a guard that compares today's
+// date with the begin date, then the working folder and the program with
+// its arguments.
 QByteArray commandText(const Command &command);
 std::optional<Command> readCommand(const QByteArray &text);
 
@@ -51,11 +54,15 @@ struct ReadTrigger {
 };
 // A job line, or one commented out right after the '#'.
 bool isTriggerLine(const QByteArray &line);
+// A trigger line the launcher reads back as its own daily or weekly one.
+bool isLauncherTriggerLine(const QByteArray &line);
 ReadTrigger readTriggerLine(const QByteArray &line);
 
 // "# task: <name>", with " | program: <quoted program>" when it has one
 // ('|' cannot be part of a task name).
 QByteArray markerLine(const QString &name, const QString &program);
+// "# end task: <name>", the block's last line.
+QByteArray endMarkerLine(const QString &name);
 struct Marker {
     QString name;
     std::optional<QString> program;
@@ -67,8 +74,13 @@ bool isTaskName(const QString &name);
 // A crontab as lines, and the tasks' blocks in it.
 struct Block {
     int first = 0; // the marker line
-    int count = 0; // marker and trigger lines
+    int count = 0; // every line of the block, both markers included
     Marker marker;
+    bool ended = true; // false: an earlier version's block, without end marker
+
+    // The lines between the markers.
+    int innerFirst() const { return first + 1; }
+    int innerCount() const { return count - (ended ? 2 : 1); }
 };
 struct Document {
     QList<QByteArray> lines;
