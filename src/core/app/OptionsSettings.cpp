@@ -2,6 +2,7 @@
 
 #include "formats/TIniFile.h"
 #include "formats/TextCodec.h"
+#include "launch/InstalledScummVM.h"
 #include "launch/SavePathForm.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
@@ -53,7 +54,7 @@ QString scummvmIniIn(const QString &folder)
 
 QString saveFolderAtStart(const QString &iniFolder)
 {
-    const QByteArray stored = TIniFile(scummvmIniIn(iniFolder)).readString("ScummVM", "savepath", QByteArray());
+    const QByteArray stored = InstalledScummVM::readOwnSetting(scummvmIniIn(iniFolder), "savepath");
     return stored.isEmpty() ? currentDirectoryText() : TextCodec::fromConfig(stored);
 }
 

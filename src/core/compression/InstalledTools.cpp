@@ -1,8 +1,11 @@
 #include "compression/InstalledTools.h"
 
 #include "compression/ToolCommand.h"
+#include "platform/AppError.h"
+#include "platform/AtomicFile.h"
 #include "platform/ProgramLocator.h"
 #include "platform/ProgramStarter.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,11 +39,15 @@ QByteArray tinySpeechFile()
 
 bool writeFile(const QString &name, const QByteArray &data, bool executable = false)
 {
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+    AtomicFile::Options options;
+    if (executable)
+        options.permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    try {
+        AtomicFile::write(name, data, options);
+    } catch (const EIniFileError &) {
         return false;
-    file.close();
-    return !executable || file.setPermissions(file.permissions() | QFile::ExeOwner);
+    }
+    return true;
 }
 
 } // namespace
@@ -92,9 +99,9 @@ Probe probe(const QString &program)
             QStringLiteral("--lame-path"), lame, QStringLiteral("--abr"), QString::number(probeRate),
             QStringLiteral("-o"), output, speech },
         probeTimeoutMs, dir.path());
-    QFile recorded(record);
-    result.lameReached = recorded.open(QIODevice::ReadOnly);
-    result.abrReachesLame = result.lameReached && abrRateRecorded(recorded.readAll(), probeRate);
+    const RegularFile::Contents recorded = RegularFile::read(record);
+    result.lameReached = recorded.status == RegularFile::Status::Read;
+    result.abrReachesLame = result.lameReached && abrRateRecorded(recorded.data, probeRate);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "update/Minisign.h"
 
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -19,10 +20,10 @@ constexpr qint64 SmallFileLimit = 1024 * 1024;
 
 std::optional<QByteArray> readSmall(const QString &fileName)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > SmallFileLimit)
+    RegularFile::Contents file = RegularFile::read(fileName, SmallFileLimit + 1);
+    if (file.status != RegularFile::Status::Read || file.data.size() > SmallFileLimit)
         return std::nullopt;
-    return f.readAll();
+    return std::move(file.data);
 }
 
 Verdict refused(const QString &reason)

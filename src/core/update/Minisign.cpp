@@ -1,6 +1,6 @@
 #include "update/Minisign.h"
 
-#include <QFile>
+#include "platform/RegularFile.h"
 
 #include <sodium.h>
 
@@ -185,19 +185,12 @@ Check verifyFile(const QString &fileName, const Signature &signature, const QLis
         return Check::UnknownKey;
     if (!signature.prehashed)
         return Check::Legacy;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return Check::Unreadable;
+    // In pieces: an installer is large.
     Prehash hash;
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = file.read(chunk.data(), chunk.size());
-        if (n < 0)
-            return Check::Unreadable;
-        if (n == 0)
-            break;
-        hash.update(chunk.constData(), n);
-    }
+    const RegularFile::Contents file
+        = RegularFile::readInPieces(fileName, 1 << 20, [&](const char *data, qint64 size) { hash.update(data, size); });
+    if (file.status != RegularFile::Status::Read)
+        return Check::Unreadable;
     return verifyDigest(hash.final(), signature, trusted);
 }
 

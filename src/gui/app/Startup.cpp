@@ -1,5 +1,6 @@
 #include "app/gui/Startup.h"
 
+#include "app/LauncherReadme.h"
 #include "app/gui/InterfaceTargets.h"
 #include "app/gui/TMainfrm.h"
 #include "app/gui/TOptionsfrm.h"
@@ -10,8 +11,10 @@
 #include "catalogue/GameListPrefetch.h"
 #include "catalogue/gui/TEditfrm.h"
 #include "compression/gui/Ttoolsfrm.h"
+#include "platform/AtomicFile.h"
 #include "platform/SystemInfo.h"
 #include "settings/Preferences.h"
+#include "settings/ScummVMIni.h"
 #include "update/gui/Ttasksfrm.h"
 #include "widgets/DesktopLook.h"
 #include "widgets/MessageBoxes.h"
@@ -127,6 +130,12 @@ Windows createWindows(RunMode mode)
     return w;
 }
 
+void finishInterruptedWrites()
+{
+    AtomicFile::recover({ Catalogue::catalogueFileName(), Catalogue::backupFileName(), GetScummVMIniPath(),
+        LauncherReadme::outputPath() });
+}
+
 int run(int argc, char *argv[])
 {
     QStringList arguments;
@@ -141,6 +150,7 @@ int run(int argc, char *argv[])
     if (mode == RunMode::Unattended && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    finishInterruptedWrites();
     if (mode == RunMode::Unattended) {
         // No window, so neither the game list nor the desktop's look.
         QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 #include "launch/FolderDetection.h"
 #include "launch/InstalledScummVM.h"
 #include "launch/LaunchOptions.h"
+#include "launch/SaveListing.h"
 #include "platform/AppError.h"
 #include "platform/CdDrives.h"
 #include "platform/Paths.h"
@@ -300,6 +301,7 @@ void TMainfrm::createMenus()
 
     m_balloonHint = new BalloonHint(this);
     m_folderDetection = new FolderDetection(this);
+    m_saveListing = new SaveListing(this);
     m_trayIcon = new TrayIcon(this);
     m_trayIcon->setMenu(PopupMenu1);
 }
@@ -420,6 +422,7 @@ void TMainfrm::connectControls()
 
     connect(btnbrowse, &QPushButton::clicked, this, handler(&TMainfrm::btnbrowseClick));
     connect(m_folderDetection, &FolderDetection::detected, this, &TMainfrm::browsedFolderDetected);
+    connect(m_saveListing, &SaveListing::listed, this, &TMainfrm::savedGamesListed);
     connect(btnUpdate, &QPushButton::clicked, this, handler(&TMainfrm::btnUpdateClick));
     connect(btnclear, &QPushButton::clicked, this, handler(&TMainfrm::btnclearClick));
     connect(btnShortcut, &QPushButton::clicked, this, handler(&TMainfrm::btnShortcutClick));

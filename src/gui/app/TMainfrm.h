@@ -20,6 +20,8 @@ struct GameList;
 class BalloonHint;
 class DownloadProgressWindow;
 class FolderDetection;
+class SaveListing;
+class WatchedProgram;
 class ClickLabel;
 class DropDownBox;
 class ImageListBox;
@@ -86,6 +88,8 @@ public:
     void btnbrowseClick();
     // What the installed ScummVM found in the folder Browse chose.
     void browsedFolderDetected(const QString &folder, const QList<ScummVMAdaptation::DetectedGame> &games);
+    // The saved games the installed ScummVM lists for a target.
+    void savedGamesListed(const QString &target, const QStringList &items);
     void btnUpdateClick();
     void lblBootParamClick();
     void comboboxBootParamExit();
@@ -145,6 +149,12 @@ private:
     template <typename F> void guarded(F &&work);
     std::function<void()> handler(void (TMainfrm::*member)());
     ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
+    // The shown name of a target in the game list; empty when not listed.
+    QString listedGameName(const QString &target) const;
+    int listIndexOf(const QString &target) const;
+    // Close On Run with the started ScummVM still watched: the windows go
+    // at once, the launcher ends when the watch does.
+    void closeWatching(WatchedProgram *run);
     // Runs a modal window with the tray menu taken away meanwhile.
     template <typename F> void withoutTrayMenu(F &&showModal);
 
@@ -240,4 +250,5 @@ private:
     TrayIcon *m_trayIcon = nullptr;
     BalloonHint *m_balloonHint = nullptr;
     FolderDetection *m_folderDetection = nullptr;
+    SaveListing *m_saveListing = nullptr;
 };

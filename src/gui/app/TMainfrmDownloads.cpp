@@ -5,6 +5,7 @@
 #include "platform/AppError.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "settings/Preferences.h"
 #include "update/BuildInstaller.h"
 #include "update/DownloadItem.h"
@@ -187,8 +188,7 @@ void TMainfrm::WebCopy1CopyCancel()
 void TMainfrm::ReadVersionFile()
 {
     const QString fileName = Paths::launcherFile(savedName(DownloadList::VersionFile));
-    QFile file(fileName);
-    if (!file.exists()) {
+    if (!QFile::exists(fileName)) {
         MessageBoxes::plain(this, QStringLiteral("Error while downloading"));
         return;
     }
@@ -197,10 +197,9 @@ void TMainfrm::ReadVersionFile()
         const QString &name;
         ~Remove() { QFile::remove(name); }
     } remove { fileName };
-    QByteArray text;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= VersionFileLimit)
-        text = file.readAll();
-    file.close();
+    QByteArray text = RegularFile::read(fileName, VersionFileLimit + 1).data;
+    if (text.size() > VersionFileLimit)
+        text.clear();
     const VersionFile::Contents contents = VersionFile::parse(text);
     if (!VersionFile::isNewer(contents, AppVersion::Number)) {
         MessageBoxes::plain(this, QStringLiteral("You have the latest version"));

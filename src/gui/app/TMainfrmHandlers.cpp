@@ -177,27 +177,32 @@ void TMainfrm::btnbrowseClick()
     m_folderDetection->start(chosen);
 }
 
+int TMainfrm::listIndexOf(const QString &target) const
+{
+    for (int i = 0; i < comboboxgame->count(); ++i) {
+        if (Catalogue::GameItemTarget(comboboxgame->fullText(i)).compare(target, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString TMainfrm::listedGameName(const QString &target) const
+{
+    const int i = listIndexOf(target);
+    return i < 0 ? QString() : comboboxgame->visibleText(i);
+}
+
 void TMainfrm::browsedFolderDetected(const QString &folder, const QList<ScummVMAdaptation::DetectedGame> &games)
 {
     // The user has moved on since.
     if (editboxpath->text() != folder)
         return;
     const int chosen = comboboxgame->currentIndex();
-    auto listIndex = [this](const QString &target) {
-        for (int i = 0; i < comboboxgame->count(); ++i) {
-            if (Catalogue::GameItemTarget(comboboxgame->fullText(i)).compare(target, Qt::CaseInsensitive) == 0)
-                return i;
-        }
-        return -1;
-    };
     const BrowseDetection decision
         = DecideBrowseDetection(chosen < 0 ? QString() : Catalogue::GameItemTarget(comboboxgame->fullText(chosen)),
-            games, [&](const QString &target) {
-                const int i = listIndex(target);
-                return i < 0 ? QString() : comboboxgame->visibleText(i);
-            });
+            games, [this](const QString &target) { return listedGameName(target); });
     if (!decision.chooseTarget.isEmpty()) {
-        comboboxgame->setCurrentIndex(listIndex(decision.chooseTarget));
+        comboboxgame->setCurrentIndex(listIndexOf(decision.chooseTarget));
         comboboxgameChange();
         editboxpath->setText(folder);
     } else if (!decision.nameGame.isEmpty()) {

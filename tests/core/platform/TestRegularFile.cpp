@@ -31,10 +31,10 @@ void TestRegularFile::kinds_data()
     QTest::newRow("link to an ordinary file") << "link" << int(Status::Read) << "";
     QTest::newRow("nothing there") << "missing" << int(Status::Missing) << "";
     QTest::newRow("under a file") << "underfile" << int(Status::Missing) << "";
-    QTest::newRow("folder") << "folder" << int(Status::Unreadable) << "Is a directory";
-    QTest::newRow("FIFO") << "fifo" << int(Status::Unreadable) << "Not a regular file";
-    QTest::newRow("link to a FIFO") << "fifolink" << int(Status::Unreadable) << "Not a regular file";
-    QTest::newRow("device") << "device" << int(Status::Unreadable) << "Not a regular file";
+    QTest::newRow("folder") << "folder" << int(Status::Unreadable) << "It is a folder.";
+    QTest::newRow("FIFO") << "fifo" << int(Status::Unreadable) << "It is not a regular file.";
+    QTest::newRow("link to a FIFO") << "fifolink" << int(Status::Unreadable) << "It is not a regular file.";
+    QTest::newRow("device") << "device" << int(Status::Unreadable) << "It is not a regular file.";
     QTest::newRow("dangling link") << "dangling" << int(Status::DanglingLink) << "No such file or directory";
 }
 

@@ -422,7 +422,8 @@ void TestOptionsfrm::storeOnlyTogglesActWhereRead()
     // window manager can give it back; the offscreen desktop has no tray).
     WindowSystem::setRestoresMinimizedWindows(true);
     auto restore = qScopeGuard([] { WindowSystem::setRestoresMinimizedWindows(std::nullopt); });
-    StandInProgram::writeScript(Paths::launcherFile("scummvm"), "echo 'ScummVM 2.7.0 (Jan  1 2020 00:00:00)'\n");
+    // A version that asks no detection before Run.
+    StandInProgram::writeScript(Paths::launcherFile("scummvm"), "echo 'ScummVM 2.4.0 (Jan  1 2020 00:00:00)'\n");
     Preferences::write(Preferences::closeonrun, 0);
     std::unique_ptr<TMainfrm> main = std::make_unique<TMainfrm>(RunMode::Interactive);
     f.click("lblMinimize");

@@ -213,9 +213,9 @@ void TestReadMeFrm::unreadableScummVMReadme_data()
     QTest::newRow("missing") << "missing"
                              << "No such file or directory";
     QTest::newRow("FIFO") << "FIFO"
-                          << "Not a regular file";
+                          << "It is not a regular file.";
     QTest::newRow("folder") << "folder"
-                            << "Is a directory";
+                            << "It is a folder.";
 }
 
 void TestReadMeFrm::unreadableScummVMReadme()
