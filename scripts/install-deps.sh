@@ -15,6 +15,8 @@ packages=(
     # launcher, X display for the start-up measurement and for ScummVM's
     # window (its size, its process, a close request)
     python3 minisign curl openssl sox libglib2.0-bin xvfb xauth x11-utils
+    # the Debian package and its checks
+    dpkg-dev file gzip desktop-file-utils appstream lintian passwd util-linux
 )
 
 missing=()

@@ -52,9 +52,9 @@ public:
         = 0;
 };
 
-// The client of the network module beside the program; null, with the
-// reason in `error`, when the module cannot be loaded. Loaded once and
-// kept for the rest of the run.
+// The client of the program's own network module (the first of
+// Paths::moduleFolders that holds one); null, with the reason in `error`,
+// when the module cannot be loaded. Loaded once and kept for the run.
 std::unique_ptr<HttpClient> createHttpClient(QString *error);
 
 // The module's entry point.

@@ -70,8 +70,9 @@ void carryOver(int fd, const struct stat &old, const Options &options)
 {
     struct stat now;
     if (::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid)) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
-            (void)::fchown(fd, uid_t(-1), old.st_gid);
+        // With fortified headers a (void) cast does not quiet the unused result.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid
+            && ::fchown(fd, uid_t(-1), old.st_gid) != 0) { }
     }
     if (!options.permissions)
         (void)::fchmod(fd, old.st_mode & 07777);
