@@ -80,8 +80,9 @@ QPushButton *button(QWidget *parent, int top, const QString &caption, const QStr
 
 TMainfrm::TMainfrm(RunMode mode, QWidget *parent)
     : QWidget(parent)
-    , m_mode(mode)
 {
+    // The unattended update builds no window; every window is interactive.
+    Q_UNUSED(mode);
     setObjectName(QStringLiteral("Mainfrm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -295,9 +296,6 @@ void TMainfrm::createMenus()
     MenuDailyBuild = item(PopupMenu2, "Daily Build", -1);
     MenuStableBuild = item(PopupMenu2, "Stable Build", -1);
 
-    PopupMenu3 = new QMenu(this);
-    MenuCancelDownload = item(PopupMenu3, "Cancel download and exit", -1);
-
     PopupMenu4 = new QMenu(this);
     for (const Catalogue::GameFilterInfo &f : Catalogue::gameFilters()) {
         QAction *a = PopupMenu4->addAction(QString::fromLatin1(f.menuCaption));
@@ -371,7 +369,6 @@ void TMainfrm::nameControls()
              { btnrun, "btnrun" },
              { PopupMenu1, "PopupMenu1" },
              { PopupMenu2, "PopupMenu2" },
-             { PopupMenu3, "PopupMenu3" },
              { MenuScummVMReadMe, "MenuScummVMReadMe" },
              { MenuRavoltReadme, "MenuRavoltReadme" },
              { MenuScummVMHomepage, "MenuScummVMHomepage" },
@@ -387,7 +384,6 @@ void TMainfrm::nameControls()
              { MenuScheduleUpdates, "MenuScheduleUpdates" },
              { MenuDailyBuild, "MenuDailyBuild" },
              { MenuStableBuild, "MenuStableBuild" },
-             { MenuCancelDownload, "MenuCancelDownload" },
          })
         control->setObjectName(QString::fromLatin1(name));
 }
@@ -483,12 +479,6 @@ void TMainfrm::requestEnd()
 
 void TMainfrm::FormCreate()
 {
-    if (m_mode == RunMode::Unattended) {
-        m_unattended = true;
-        UnattendedDownload();
-        requestEnd();
-    }
-
     Preferences::ensureKeys();
 
     if (Catalogue::EnsureCatalogueFile() == Catalogue::EnsureResult::Failed) {

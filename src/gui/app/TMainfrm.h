@@ -38,7 +38,7 @@ class TOptionsfrm;
 class TReadMeFrm;
 class Ttasksfrm;
 class Ttoolsfrm;
-class WebCopy;
+class UpdateCommands;
 
 // The launcher's main window. Each option control holds one field of
 // TLaunchSettings; the handlers carry the names of the controls' events
@@ -118,7 +118,6 @@ public:
     bool StartSingleDownload(int item, const QString &folder);
     void MenuDailyBuildClick();
     void MenuStableBuildClick();
-    void MenuCancelDownloadClick();
     void MenuCheckForUpdateClick();
     void MenuUpdateGlyphsClick();
     void WebCopy1FileStart(int idx);
@@ -138,6 +137,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -152,11 +152,7 @@ private:
     void connectControls();
     void requestEnd();
     void createDownloads();
-    void UnattendedDownload();
-    // Download failures and completions speak only in the interactive mode.
-    bool interactive() const { return !m_unattended; }
     void downloadHandled();
-    void installDownloaded(const QString &program, const QString &parameters, const QString &workingFolder);
     template <typename F> void guarded(F &&work);
     std::function<void()> handler(void (TMainfrm::*member)());
     ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
@@ -169,7 +165,6 @@ private:
     // Runs a modal window with the tray menu taken away meanwhile.
     template <typename F> void withoutTrayMenu(F &&showModal);
 
-    RunMode m_mode;
     bool m_endRequested = false;
     bool m_centredFrame = false;
     QPoint m_centredAt; // where the constructor centred the window
@@ -181,8 +176,7 @@ private:
     Ttasksfrm *m_tasks = nullptr;
     TOptionsfrm *m_options = nullptr;
     Ttoolsfrm *m_tools = nullptr;
-    bool m_unattended = false;
-    WebCopy *m_webCopy = nullptr; // "WebCopy1"
+    UpdateCommands *m_update = nullptr; // owns the download component "WebCopy1"
     std::unique_ptr<DownloadProgressWindow> m_progressWindow;
 
     // Controls, named after themselves (setObjectName) for the tests.
@@ -246,7 +240,6 @@ private:
 
     QMenu *PopupMenu1 = nullptr;
     QMenu *PopupMenu2 = nullptr;
-    QMenu *PopupMenu3 = nullptr;
     QAction *MenuScummVMReadMe = nullptr;
     QAction *MenuRavoltReadme = nullptr;
     QAction *MenuScummVMHomepage = nullptr;
@@ -262,7 +255,6 @@ private:
     QAction *MenuScheduleUpdates = nullptr;
     QAction *MenuDailyBuild = nullptr;
     QAction *MenuStableBuild = nullptr;
-    QAction *MenuCancelDownload = nullptr;
 
     TrayIcon *m_trayIcon = nullptr;
     BalloonHint *m_balloonHint = nullptr;

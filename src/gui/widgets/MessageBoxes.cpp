@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSpacerItem>
 
@@ -21,8 +23,24 @@ Handler g_handler;
 bool g_unattended = false;
 int g_reported = 0;
 
+// Moves a box that would stand partly off its screen (a long text, an
+// owner near an edge) back onto it, so its buttons can be reached.
+void keepOnScreen(QWidget *box)
+{
+    const QScreen *screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = box->frameGeometry();
+    QPoint at = frame.topLeft();
+    at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - frame.width())));
+    at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft())
+        box->move(box->pos() + (at - frame.topLeft()));
+}
+
 // A message box centred on its owner's frame, at least as wide as its
-// title needs, so a window manager shows the title whole.
+// title needs, so a window manager shows the title whole, and on screen.
 class Box : public QMessageBox
 {
 public:
@@ -40,6 +58,8 @@ protected:
         QMessageBox::showEvent(event);
         if (!event->spontaneous() && parentWidget())
             CentreWindow(this, parentWidget());
+        if (!event->spontaneous())
+            keepOnScreen(this);
     }
 
 private:
