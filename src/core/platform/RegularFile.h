@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Reading a file that the launcher expects to be an ordinary one. A FIFO,
 // a device or a folder in its place is refused without waiting on it, so
 // no reader can hang on a file it was handed.
@@ -29,6 +31,11 @@ inline const QString NotRegularReason = QStringLiteral("It is not a regular file
 
 // Reads the file, at most maxBytes of it when that is not negative.
 Contents read(const QString &fileName, qint64 maxBytes = -1);
+
+// Reads the file in pieces of at most pieceSize bytes, handed to `piece`
+// in order, for a file too large to hold at once; `data` stays empty.
+Contents readInPieces(
+    const QString &fileName, qint64 pieceSize, const std::function<void(const char *, qint64)> &piece);
 
 // The message a reader shows: Cannot open file "<file>". <reason>
 QString openErrorMessage(const QString &fileName, const QString &reason);

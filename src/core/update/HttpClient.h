@@ -25,6 +25,9 @@ public:
     // The announced body length, -1 when the server does not say.
     virtual qint64 contentLength() const = 0;
     virtual bool failed() const = 0;
+    // Where the last answer pointed with its Location header; empty when
+    // it named none.
+    virtual QString redirectTarget() const = 0;
     virtual QString errorString() const = 0;
 };
 

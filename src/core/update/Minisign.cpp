@@ -131,16 +131,67 @@ Check verifyData(QByteArrayView data, const Signature &signature, const QList<Pu
     return verifyMessage(digest, sizeof digest, signature, *key);
 }
 
+struct Prehash::State {
+    crypto_generichash_state state;
+};
+
+Prehash::Prehash()
+    : m_state(std::make_unique<State>())
+{
+    ready();
+    crypto_generichash_init(&m_state->state, nullptr, 0, crypto_generichash_BYTES_MAX);
+}
+
+Prehash::~Prehash() = default;
+
+void Prehash::update(const char *data, qint64 size)
+{
+    crypto_generichash_update(&m_state->state, reinterpret_cast<const unsigned char *>(data), size_t(size));
+}
+
+Digest Prehash::final()
+{
+    Digest digest {};
+    crypto_generichash_final(&m_state->state, digest.data(), digest.size());
+    return digest;
+}
+
+std::optional<QByteArray> trustedField(const QByteArray &comment, QByteArrayView key)
+{
+    for (const QByteArray &field : comment.split('\t')) {
+        if (field.size() > key.size() + 1 && field.startsWith(key) && field.at(key.size()) == ':')
+            return field.mid(key.size() + 1);
+    }
+    return std::nullopt;
+}
+
+Check verifyDigest(const Digest &digest, const Signature &signature, const QList<PublicKey> &trusted)
+{
+    if (!ready())
+        return Check::BadSignature;
+    const PublicKey *key = keyFor(signature, trusted);
+    if (!key)
+        return Check::UnknownKey;
+    if (!signature.prehashed)
+        return Check::Legacy;
+    return verifyMessage(digest.data(), digest.size(), signature, *key);
+}
+
 Check verifyFile(const QString &fileName, const Signature &signature, const QList<PublicKey> &trusted)
 {
     if (!ready())
         return Check::BadSignature;
     if (!keyFor(signature, trusted))
         return Check::UnknownKey;
-    const RegularFile::Contents file = RegularFile::read(fileName);
+    if (!signature.prehashed)
+        return Check::Legacy;
+    // In pieces: an installer is large.
+    Prehash hash;
+    const RegularFile::Contents file
+        = RegularFile::readInPieces(fileName, 1 << 20, [&](const char *data, qint64 size) { hash.update(data, size); });
     if (file.status != RegularFile::Status::Read)
         return Check::Unreadable;
-    return verifyData(file.data, signature, trusted);
+    return verifyDigest(hash.final(), signature, trusted);
 }
 
 } // namespace Minisign

@@ -1,6 +1,7 @@
 #include "app/gui/TMainfrm.h"
 
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/DropDownWidth.h"
 #include "catalogue/GameFilter.h"
 #include "launch/FolderDetection.h"
 #include "launch/InstalledScummVM.h"
@@ -80,8 +81,9 @@ QPushButton *button(QWidget *parent, const char *name, int top, const QString &c
 
 TMainfrm::TMainfrm(RunMode mode, QWidget *parent)
     : QWidget(parent)
-    , m_mode(mode)
 {
+    // The unattended update builds no window; every window is interactive.
+    Q_UNUSED(mode);
     setObjectName(QStringLiteral("Mainfrm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -125,7 +127,10 @@ void TMainfrm::showEvent(QShowEvent *event)
     });
 }
 
-TMainfrm::~TMainfrm() = default;
+TMainfrm::~TMainfrm()
+{
+    FinishListDropDownWidths();
+}
 
 ClickLabel *TMainfrm::addLabel(const char *name, const QString &caption, int left, int top, const QString &hint)
 {
@@ -302,15 +307,14 @@ void TMainfrm::createMenus()
     PopupMenu1->addSeparator();
     MenuOptions = item(PopupMenu1, "MenuOptions", "Options", Pictures::Options);
     MenuGameManager = item(PopupMenu1, "MenuGameManager", "Game Manager", Pictures::IniFile);
+    MenuAddGames = item(PopupMenu1, "MenuAddGames", "Add Games From ScummVM", Pictures::IniFile);
+    MenuAddGameFolder = item(PopupMenu1, "MenuAddGameFolder", "Add a Folder of Games", Pictures::IniFile);
     MenuAdditionalTools = item(PopupMenu1, "MenuAdditionalTools", "Additional Tools", Pictures::AdditionalTools);
     MenuScheduleUpdates = item(PopupMenu1, "MenuScheduleUpdates", "Schedule Updates", Pictures::Schedule);
 
     PopupMenu2 = Named(new QMenu(this), "PopupMenu2");
     MenuDailyBuild = item(PopupMenu2, "MenuDailyBuild", "Daily Build", -1);
     MenuStableBuild = item(PopupMenu2, "MenuStableBuild", "Stable Build", -1);
-
-    PopupMenu3 = Named(new QMenu(this), "PopupMenu3");
-    MenuCancelDownload = item(PopupMenu3, "MenuCancelDownload", "Cancel download and exit", -1);
 
     PopupMenu4 = Named(new QMenu(this), "PopupMenu4");
     for (const Catalogue::GameFilterInfo &f : Catalogue::gameFilters()) {
@@ -385,6 +389,8 @@ void TMainfrm::connectControls()
     connect(MenuRavoltReadme, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuRavoltReadmeClick));
     connect(MenuAdditionalTools, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuAdditionalToolsClick));
     connect(MenuGameManager, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuGameManagerClick));
+    connect(MenuAddGames, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuAddGamesClick));
+    connect(MenuAddGameFolder, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuAddGameFolderClick));
     connect(MenuScheduleUpdates, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuScheduleUpdatesClick));
     connect(MenuOptions, &QAction::triggered, this, ShowingFailures(this, &TMainfrm::MenuOptionsClick));
     connect(m_trayIcon, &TrayIcon::restoreRequested, this, [this] {
@@ -403,12 +409,6 @@ void TMainfrm::requestEnd()
 
 void TMainfrm::FormCreate()
 {
-    if (m_mode == RunMode::Unattended) {
-        m_unattended = true;
-        UnattendedDownload();
-        requestEnd();
-    }
-
     Preferences::ensureKeys();
 
     if (Catalogue::EnsureCatalogueFile() == Catalogue::EnsureResult::Failed) {

@@ -39,7 +39,7 @@ class TOptionsfrm;
 class TReadMeFrm;
 class Ttasksfrm;
 class Ttoolsfrm;
-class WebCopy;
+class UpdateCommands;
 
 // The launcher's main window. Each option control holds one field of
 // TLaunchSettings; the handlers carry the names of the controls' events
@@ -64,7 +64,7 @@ public:
     // The readme window the readme commands show (created after this one).
     void setReadMeWindow(TReadMeFrm *readme) { m_readme = readme; }
     // The Game Manager window that MenuGameManagerClick shows.
-    void setEditorWindow(TEditfrm *editor) { m_editor = editor; }
+    void setEditorWindow(TEditfrm *editor);
     // The schedule window, where the system has one.
     void setTasksWindow(Ttasksfrm *tasks) { m_tasks = tasks; }
     // The options window MenuOptions shows (created last).
@@ -104,6 +104,10 @@ public:
     void MenuScummVMReadMeClick();
     void MenuRavoltReadmeClick();
     void MenuGameManagerClick();
+    // The Game Manager, opened with its Add Games From ScummVM command.
+    void MenuAddGamesClick();
+    // Adds every game ScummVM detects in a folder and the folders below it.
+    void MenuAddGameFolderClick();
     void MenuScheduleUpdatesClick();
     void MenuOptionsClick();
     void MenuAdditionalToolsClick();
@@ -115,7 +119,6 @@ public:
     bool StartSingleDownload(int item, const QString &folder);
     void MenuDailyBuildClick();
     void MenuStableBuildClick();
-    void MenuCancelDownloadClick();
     void MenuCheckForUpdateClick();
     void MenuUpdateGlyphsClick();
     void WebCopy1FileStart(int idx);
@@ -135,9 +138,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Browse's offer to add the one game detected that the catalogue lacks;
+    // true when it was offered.
+    bool offerToAddDetectedGame(const QString &folder, const QList<ScummVMAdaptation::DetectedGame> &games);
     void createControls();
     void centreOnScreen();
     void showGameList(const Catalogue::GameList &list);
@@ -145,11 +152,7 @@ private:
     void connectControls();
     void requestEnd();
     void createDownloads();
-    void UnattendedDownload();
-    // Download failures and completions speak only in the interactive mode.
-    bool interactive() const { return !m_unattended; }
     void downloadHandled();
-    void installDownloaded(const QString &program, const QString &parameters, const QString &workingFolder);
     ClickLabel *addLabel(const char *name, const QString &caption, int left, int top, const QString &hint);
     // The shown name of a target in the game list; empty when not listed.
     QString listedGameName(const QString &target) const;
@@ -162,7 +165,6 @@ private:
     // Runs a window modally, centred over this one, without the tray menu.
     void runModal(QDialog *window);
 
-    RunMode m_mode;
     bool m_endRequested = false;
     bool m_centredFrame = false;
     QPoint m_centredAt; // where the constructor centred the window
@@ -174,8 +176,7 @@ private:
     Ttasksfrm *m_tasks = nullptr;
     TOptionsfrm *m_options = nullptr;
     Ttoolsfrm *m_tools = nullptr;
-    bool m_unattended = false;
-    WebCopy *m_webCopy = nullptr; // "WebCopy1"
+    UpdateCommands *m_update = nullptr; // owns the download component "WebCopy1"
     std::unique_ptr<DownloadProgressWindow> m_progressWindow;
 
     // Controls, each named (setObjectName) as its member, for the tests.
@@ -239,7 +240,6 @@ private:
 
     QMenu *PopupMenu1 = nullptr; // the launcher's menu: the tray icon's, and a right click on the window
     QMenu *PopupMenu2 = nullptr; // the Update button's: daily or stable build
-    QMenu *PopupMenu3 = nullptr; // the tray icon's while a download runs
     QAction *MenuScummVMReadMe = nullptr;
     QAction *MenuRavoltReadme = nullptr;
     QAction *MenuScummVMHomepage = nullptr;
@@ -249,11 +249,12 @@ private:
     QAction *MenuUpdateGlyphs = nullptr;
     QAction *MenuOptions = nullptr;
     QAction *MenuGameManager = nullptr;
+    QAction *MenuAddGames = nullptr;
+    QAction *MenuAddGameFolder = nullptr;
     QAction *MenuAdditionalTools = nullptr;
     QAction *MenuScheduleUpdates = nullptr;
     QAction *MenuDailyBuild = nullptr;
     QAction *MenuStableBuild = nullptr;
-    QAction *MenuCancelDownload = nullptr;
 
     TrayIcon *m_trayIcon = nullptr;
     BalloonHint *m_balloonHint = nullptr;

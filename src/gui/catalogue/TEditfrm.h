@@ -2,8 +2,10 @@
 
 #include "catalogue/CatalogueEditor.h"
 
+#include <QByteArray>
 #include <QDialog>
-#include <QPointer>
+
+#include <functional>
 
 class ClickLabel;
 class ImageListBox;
@@ -25,6 +27,14 @@ public:
     explicit TEditfrm(QWidget *parent = nullptr);
     ~TEditfrm() override;
 
+    // The next showing starts with the Add Games From ScummVM command, so
+    // that Discard All Changes can undo it.
+    void addGamesAtNextShowing();
+
+    // What the installed ScummVM's --list-games prints; nothing set, or an
+    // empty answer, adds none of its games.
+    void setListGames(std::function<QByteArray()> listGames) { m_listGames = std::move(listGames); }
+
     void FormShow();
     void FormClose();
     void comboboxeditgameChange(int index);
@@ -45,6 +55,7 @@ public:
     void btnSaveClick();
     void btnDiscardChangesClick();
     void btnRestoreOriginalClick();
+    void btnAddGamesClick();
 
     // Closing by any means (close button, Escape) ends here.
     void done(int result) override;
@@ -64,6 +75,8 @@ private:
 
     Catalogue::CatalogueEditor m_editor;
     bool m_closing = false;
+    bool m_addOnShow = false;
+    std::function<QByteArray()> m_listGames;
 
     QLabel *m_lblGame = nullptr;
     ImageListBox *m_comboboxeditgame = nullptr;
@@ -86,4 +99,5 @@ private:
     QPushButton *m_btnSave = nullptr;
     QPushButton *m_btnDiscardChanges = nullptr;
     QPushButton *m_btnRestoreOriginal = nullptr;
+    QPushButton *m_btnAddGames = nullptr;
 };

@@ -82,9 +82,9 @@ DownloadProgressWindow::DownloadProgressWindow(WebCopy *webCopy, QWidget *owner)
     connect(webCopy, &WebCopy::itemStarted, this, &DownloadProgressWindow::itemStarted);
     connect(webCopy, &WebCopy::progressChanged, this, &DownloadProgressWindow::progressChanged);
     connect(webCopy, &WebCopy::runEnded, this, &DownloadProgressWindow::runEnded);
-    // A failure's message box comes next: this window is done by then.
-    connect(webCopy, &WebCopy::urlNotFound, this, &QWidget::hide);
-    connect(webCopy, &WebCopy::errorInfo, this, &QWidget::hide);
+    // A failure's message box, a completion dialog or an installer comes
+    // next: this window, always on top, must not cover it.
+    connect(webCopy, &WebCopy::itemEnded, this, &QWidget::hide);
     connect(webCopy, &WebCopy::connectError, this, &QWidget::hide);
     connect(m_btnCancel, &QPushButton::clicked, this, &DownloadProgressWindow::btnCancelClick);
 }

@@ -3,9 +3,12 @@
 #include "widgets/WindowOperations.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSpacerItem>
 
@@ -20,8 +23,24 @@ Handler g_handler;
 bool g_unattended = false;
 int g_reported = 0;
 
+// Moves a box that would stand partly off its screen (a long text, an
+// owner near an edge) back onto it, so its buttons can be reached.
+void keepOnScreen(QWidget *box)
+{
+    const QScreen *screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = box->frameGeometry();
+    QPoint at = frame.topLeft();
+    at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - frame.width())));
+    at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft())
+        box->move(box->pos() + (at - frame.topLeft()));
+}
+
 // A message box centred on its owner's frame, at least as wide as its
-// title needs, so a window manager shows the title whole.
+// title needs, so a window manager shows the title whole, and on screen.
 class Box : public QMessageBox
 {
 public:
@@ -39,6 +58,8 @@ protected:
         QMessageBox::showEvent(event);
         if (!event->spontaneous() && parentWidget())
             CentreWindow(this, parentWidget());
+        if (!event->spontaneous())
+            keepOnScreen(this);
     }
 
 private:
@@ -72,7 +93,7 @@ int show(QWidget *parent, Kind kind, const QString &text, const QStringList &cap
     if (reportUnattended(text))
         return kind == Kind::Confirmation ? 2 : 1;
     if (g_handler)
-        return g_handler(Shown { kind, text, captions });
+        return g_handler(Shown { kind, text, captions, QString(), nullptr });
 
     Box box(parent);
     setPlainText(box, text);
@@ -124,12 +145,38 @@ int ask(QWidget *parent, Kind kind, const QString &text, const QList<QMessageBox
         shownCaptions.append(b->text());
     }
     if (g_handler)
-        return g_handler(Shown { kind, text, shownCaptions });
+        return g_handler(Shown { kind, text, shownCaptions, QString(), nullptr });
     if (cancel)
         box.setEscapeButton(cancel);
     box.exec();
     const qsizetype pressed = shown.indexOf(box.clickedButton());
     return result(pressed < 0 ? QMessageBox::Cancel : buttons[pressed]);
+}
+
+int confirmWithCheckBox(
+    QWidget *parent, const QString &text, const QString &checkBoxText, bool *checked, const QStringList &captions)
+{
+    if (reportUnattended(text))
+        return 2;
+    if (g_handler)
+        return g_handler(Shown { Kind::Confirmation, text, captions, checkBoxText, checked });
+    QMessageBox box(parent);
+    setPlainText(box, text);
+    box.setWindowTitle(QStringLiteral("Confirm"));
+    box.setIcon(QMessageBox::Question);
+    QPushButton *ok = box.addButton(QMessageBox::Ok);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    if (captions.size() > 0)
+        ok->setText(captions[0]);
+    if (captions.size() > 1)
+        cancel->setText(captions[1]);
+    box.setEscapeButton(cancel);
+    auto *check = new QCheckBox(checkBoxText, &box);
+    check->setChecked(*checked);
+    box.setCheckBox(check);
+    box.exec();
+    *checked = check->isChecked();
+    return box.clickedButton() == ok ? 1 : 2;
 }
 
 void setTestHandler(Handler handler)

@@ -75,6 +75,19 @@ void TestRegularFile::kinds()
     if (!reason.isEmpty())
         QCOMPARE(
             RegularFile::openErrorMessage(path, c.reason), QString("Cannot open file \"%1\". %2").arg(path, reason));
+
+    // The same in pieces, as a large file is read.
+    QByteArray pieces;
+    int count = 0;
+    const RegularFile::Contents p = RegularFile::readInPieces(path, 3, [&](const char *data, qint64 size) {
+        pieces.append(data, size);
+        ++count;
+    });
+    QVERIFY2(!watchdog.fired(), "the read in pieces waited on the FIFO");
+    QCOMPARE(int(p.status), status);
+    QCOMPARE(p.reason, reason);
+    QCOMPARE(pieces, c.data);
+    QCOMPARE(count, status == int(Status::Read) ? 3 : 0);
 }
 
 void TestRegularFile::readsAtMostTheLimit()
