@@ -116,7 +116,7 @@ LoadedGame LoadGameSettings(const QString &target, const TLaunchSettings &curren
 
     // Only the target's sections and ScummVM's own are needed of files
     // that may hold thousands.
-    const TMemIniFile ini = ReadIniSections(GetScummVMIniPath(), { sectionOf(target), "ScummVM" });
+    const TMemIniFile ini = ReadIniSections(GetScummVMIniPath(), { sectionOf(target), ScummVMKeys::GlobalSection });
     const QByteArray entry = TextCodec::toCatalogue(target);
     const TMemIniFile catalogue = ReadIniSections(Catalogue::catalogueFileName(), { entry });
     game.readError = !ini.readOk() ? ini.readError() : catalogue.readError();

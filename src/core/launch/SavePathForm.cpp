@@ -23,9 +23,9 @@ DefaultForm defaultFormFor(const QStringList &versionNumbers)
 void write(TIniFile &scummvmIni, const QByteArray &folder, DefaultForm defaultForm)
 {
     if (folder.isEmpty() && defaultForm == DefaultForm::NoKey)
-        scummvmIni.deleteKey("ScummVM", ScummVMKeys::SavePath);
+        scummvmIni.deleteKey(ScummVMKeys::GlobalSection, ScummVMKeys::SavePath);
     else
-        scummvmIni.writeString("ScummVM", ScummVMKeys::SavePath, folder);
+        scummvmIni.writeString(ScummVMKeys::GlobalSection, ScummVMKeys::SavePath, folder);
 }
 
 void write(TIniFile &scummvmIni, const QByteArray &folder)

@@ -28,7 +28,8 @@ QString decodeDescription(QByteArrayView bytes)
 
 QString SaveFolder(const TMemIniFile &scummvmIni)
 {
-    QString folder = TextCodec::fromConfig(scummvmIni.readString("ScummVM", ScummVMKeys::SavePath, QByteArray()));
+    QString folder
+        = TextCodec::fromConfig(scummvmIni.readString(ScummVMKeys::GlobalSection, ScummVMKeys::SavePath, QByteArray()));
     if (folder.isEmpty())
         return Paths::defaultSaveFolder();
     // ScummVM itself stores the folder without a final separator.
@@ -57,7 +58,7 @@ QString SaveDescription(QByteArrayView head)
 
 SavedGameList FillSavedGames(const QString &target)
 {
-    return FillSavedGames(target, ReadIniSections(GetScummVMIniPath(), { "ScummVM" }));
+    return FillSavedGames(target, ReadIniSections(GetScummVMIniPath(), { ScummVMKeys::GlobalSection }));
 }
 
 SavedGameList FillSavedGames(const QString &target, const TMemIniFile &scummvmIni)

@@ -5,6 +5,9 @@
 namespace ScummVMKeys
 {
 
+// The section of ScummVM's own settings, as the launcher writes it.
+inline constexpr char GlobalSection[] = "ScummVM";
+
 inline constexpr char GfxMode[] = "gfx_mode";
 inline constexpr char Scaler[] = "scaler";
 inline constexpr char ScaleFactor[] = "scale_factor";
