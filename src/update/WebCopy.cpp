@@ -1,5 +1,6 @@
 #include "update/WebCopy.h"
 
+#include "platform/Clock.h"
 #include "update/HttpClient.h"
 
 #include <QDir>
@@ -149,8 +150,7 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
     QStringList certificateErrors;
     QElapsedTimer clock;
     clock.start();
-    QElapsedTimer sinceData; // since the server last sent anything
-    sinceData.start();
+    qint64 lastData = Clock::nowMs(); // when the server last sent anything
     QElapsedTimer sinceProgress;
     QByteArray buffer(1024 * 1024, Qt::Uninitialized);
     QEventLoop loop;
@@ -163,7 +163,7 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
         reply->abort();
     };
     auto take = [&] {
-        sinceData.start();
+        lastData = Clock::nowMs();
         if (stop != Stop::None || m_cancelled)
             return;
         if (!file.isOpen()) {
@@ -193,11 +193,11 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
         }
     };
     connect(&stall, &QTimer::timeout, this, [&] {
-        if (sinceData.elapsed() >= m_stallTimeoutMs)
+        if (Clock::nowMs() - lastData >= m_stallTimeoutMs)
             stopWith(Stop::Stalled);
     });
     HttpClient::Events events;
-    events.headers = [&] { sinceData.start(); };
+    events.headers = [&] { lastData = Clock::nowMs(); };
     events.dataReady = take;
     events.certificateErrors = [&](const QStringList &errors) { certificateErrors.append(errors); };
     events.finished = [&] { loop.quit(); };

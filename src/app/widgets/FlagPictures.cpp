@@ -16,10 +16,8 @@ namespace
 constexpr int left = 1, top = 4, width = 14, height = 9;
 
 const QColor red(0xd8, 0x1e, 0x2c);
-const QColor blue(0x1f, 0x3f, 0xa8);
 const QColor white(0xff, 0xff, 0xff);
 const QColor yellow(0xff, 0xcc, 0x00);
-const QColor green(0x10, 0x8a, 0x3c);
 
 void rows(QPainter &p, std::initializer_list<std::pair<int, QColor>> bands)
 {

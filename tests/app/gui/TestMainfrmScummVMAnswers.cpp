@@ -5,11 +5,14 @@
 #include "app/widgets/ToggleImage.h"
 #include "app/widgets/TrackBar.h"
 #include "common/TestEnvironment.h"
+#include "launch/InstalledScummVM.h"
+#include "launch/RunGame.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace
 {
@@ -83,10 +86,11 @@ void TestMainfrmScummVMAnswers::runEndingAtOnce()
     control<QComboBox>(w, "comboboxOther")->setEditText("--no-such");
     QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(f.path("calls")); }, 5000));
-    if (boxes.isEmpty())
-        QTest::qWait(500);
-    else
-        QVERIFY(QTest::qWaitFor([&] { return !f.boxes.isEmpty(); }, 5000));
+    // What the launcher has to say, it says by the end of the watch.
+    const QList<WatchedProgram *> runs = w->findChildren<WatchedProgram *>();
+    QCOMPARE(runs.size(), closeOnRun ? 0 : 1);
+    if (!runs.isEmpty() && runs[0]->isWatching())
+        QVERIFY(QSignalSpy(runs[0], &WatchedProgram::watchEnded).wait(EarlyEndWatchMs + 30000));
     QCOMPARE(f.boxTexts(), boxes);
     if (!boxes.isEmpty())
         QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Error);
@@ -127,8 +131,8 @@ void TestMainfrmScummVMAnswers::browseDetects()
     QLineEdit *path = control<QLineEdit>(w, "editboxpath");
     QCOMPARE(path->text(), folder + "/");
     // The window goes on while ScummVM is asked.
-    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(f.path("calls")); }, 5000));
-    QTest::qWait(500);
+    QSignalSpy answered(w->findChild<FolderDetection *>(), &FolderDetection::detected);
+    QVERIFY(answered.wait(30000));
     QCOMPARE(chosenTarget(w), chosenAfter);
     QCOMPARE(path->text(), folder + "/");
     if (chosenAfter == "sky" && chosenBefore.isEmpty())

@@ -1,15 +1,13 @@
 #include "app/gui/TSplashScreen.h"
 #include "common/PreferencesFixture.h"
 #include "common/TestEnvironment.h"
+#include "platform/Clock.h"
 #include "settings/Preferences.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
 
 #include <memory>
 
@@ -112,29 +110,30 @@ void TestSplashScreen::corruptLogoGivesNoSplash()
 
 void TestSplashScreen::timerClosesItAfterTwoSeconds()
 {
-    QElapsedTimer clock;
-    clock.start();
+    ManualClock clock;
     m_splash = TSplashScreen::showAtStart();
     QVERIFY(m_splash->isVisible());
-    QTest::qWait(1500);
-    // A loaded machine may oversleep; the splash may only be gone once two
-    // seconds are up.
-    if (clock.elapsed() < 1950)
-        QVERIFY(m_splash && m_splash->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(m_splash.isNull(), 3000);
-    QVERIFY2(clock.elapsed() >= 1950, qPrintable(QString::number(clock.elapsed())));
+    clock.advance(1999);
+    // A timer due by now fires on this pass of the event loop.
+    QCoreApplication::processEvents();
+    QVERIFY(m_splash && m_splash->isVisible());
+    clock.advance(1);
+    QCoreApplication::processEvents();
+    QVERIFY(!m_splash || !m_splash->isVisible());
+    QTRY_VERIFY(m_splash.isNull());
 }
 
 void TestSplashScreen::closesAtOnceWhenStartWasSlow()
 {
+    ManualClock clock;
     m_splash = TSplashScreen::showAtStart();
-    // Creating the windows keeps the message loop from running.
-    QThread::msleep(2100);
-    QElapsedTimer clock;
-    clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(m_splash.isNull(), 1500);
-    // Well short of a fresh two seconds, with room for a loaded machine.
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // Creating the windows keeps the message loop from running past the
+    // two seconds; its first pass closes the splash.
+    clock.advance(2100);
+    QVERIFY(m_splash->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(!m_splash || !m_splash->isVisible());
+    QTRY_VERIFY(m_splash.isNull());
 }
 
 RAVOLT_TEST_MAIN(TestSplashScreen)
