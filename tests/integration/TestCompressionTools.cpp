@@ -266,7 +266,7 @@ void TestCompressionTools::failingToolLeavesNoResult()
     goWithWatchdog(w);
     // The console said so; the launcher shows nothing and opens nothing.
     QCOMPARE(f.boxTexts(), QStringList());
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(f.dir()));
     QVERIFY(!QFile::exists(opened));
     QCOMPARE(QDir(f.toolsFolder()).entryList(QDir::Files), QStringList());
     QVERIFY(!QFile::exists(f.batchFile()));

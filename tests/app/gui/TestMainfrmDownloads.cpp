@@ -167,7 +167,7 @@ void TestMainfrmDownloads::dailyBuildWithoutNetwork()
     QCOMPARE(glyphversion(), 140);
     QVERIFY(!QFile::exists(m_f->path("scummvmwin32.exe")));
     QVERIFY(m_f->window->isEnabled());
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(m_f->dir()));
     QVERIFY(!QFile::exists(m_f->record()));
 }
 
@@ -181,7 +181,7 @@ void TestMainfrmDownloads::unsignedBuildIsDeletedAndReported()
             "Error while downloading \nReturned http error code 404" }));
     QCOMPARE(m_f->boxes[0].kind, MessageBoxes::Kind::Error);
     QVERIFY(!QFile::exists(m_f->path("scummvmwin32.exe")));
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(m_f->dir()));
     QVERIFY(!QFile::exists(m_f->record()));
 }
 
@@ -232,7 +232,7 @@ void TestMainfrmDownloads::cancelInProgressWindow()
         = QDir(m_f->dir()).entryList({ "*scummvmwin32*", ".*scummvmwin32*" }, QDir::Files | QDir::Hidden);
     QCOMPARE(leftovers, QStringList());
     QVERIFY(m_f->window->isEnabled());
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(m_f->dir()));
     QVERIFY(!QFile::exists(m_f->record()));
 }
 
@@ -345,7 +345,7 @@ void TestMainfrmDownloads::checkForUpdate()
         QCOMPARE(
             StandInProgram::readRecord(m_keys.filePath("opened.rec")).mid(1), QStringList({ m_server->url() + "/" }));
     } else {
-        QTest::qWait(100);
+        QVERIFY(StandInProgram::laterProgramHasRun(m_f->dir()));
         QVERIFY(!QFile::exists(m_keys.filePath("opened.rec")));
     }
     QVERIFY(m_f->window->isEnabled());

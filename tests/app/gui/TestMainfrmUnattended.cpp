@@ -7,6 +7,7 @@
 #include "common/HttpServer.h"
 #include "common/Minisigner.h"
 #include "common/OddFiles.h"
+#include "platform/Clock.h"
 #include "update/WebCopy.h"
 
 #include <QApplication>
@@ -15,6 +16,13 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <memory>
+
+namespace
+{
+constexpr int StallMs = 2000;
+} // namespace
+
 // The program as the scheduled task starts it.
 class TestMainfrmUnattended : public QObject
 {
@@ -22,6 +30,8 @@ class TestMainfrmUnattended : public QObject
 
 private slots:
     void initTestCase();
+    void init() { m_clock = std::make_unique<ManualClock>(); }
+    void cleanup() { m_clock.reset(); }
     void onlyHiddenMainWindow();
     void scheduledRunAlwaysEnds_data();
     void scheduledRunAlwaysEnds();
@@ -44,12 +54,15 @@ private:
     static QList<QWidget *> visibleWindows();
 
     QTemporaryDir m_keys;
+    // Time moves only when a test says so: a loaded machine never stalls a
+    // download.
+    std::unique_ptr<ManualClock> m_clock;
 };
 
 void TestMainfrmUnattended::initTestCase()
 {
     QVERIFY(Minisigner::makeKeys(m_keys.path(), "publisher"));
-    WebCopy::setDefaultStallTimeout(2000);
+    WebCopy::setDefaultStallTimeout(StallMs);
 }
 
 void TestMainfrmUnattended::publishInstaller(Site &site, bool sign)
@@ -213,15 +226,22 @@ void TestMainfrmUnattended::failuresAreSilent()
         QFile::remove(site.f.path("www/downloads/scummvmwin32.exe"));
     if (fault == "stall" || fault == "empty")
         Preferences::write(Preferences::dailybuildserver, site.server.url(fault == "stall" ? "stall-100" : "empty"));
-    QElapsedTimer clock;
-    clock.start();
+    // Time moves on for the stalling server, once it has the request.
+    QTimer stalled;
+    stalled.callOnTimeout([&] {
+        if (!site.server.requests().isEmpty()) {
+            m_clock->advance(StallMs);
+            stalled.stop();
+        }
+    });
+    if (fault == "stall")
+        stalled.start(20);
     Startup::Windows w = Startup::createWindows(RunMode::Unattended);
-    QVERIFY(clock.elapsed() < 20000);
     QVERIFY(w.main->endRequested());
     endsByItself();
     QCOMPARE(site.f.boxes.size(), 0);
     QVERIFY(!QFile::exists(site.f.path("scummvmwin32.exe")));
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(site.f.dir()));
     QVERIFY(!QFile::exists(site.f.record()));
 }
 
@@ -236,29 +256,33 @@ void TestMainfrmUnattended::cancelFromTrayMenu()
     f.close();
     QVERIFY(Minisigner::sign(m_keys.filePath("publisher.key"), installer));
     Preferences::write(Preferences::dailybuildserver, site.server.url("slow-4096-20"));
-    // The user picks the tray's one item while the file arrives.
+    // The user picks the tray's one item once the file has begun to arrive.
     bool picked = false;
-    QTimer::singleShot(300, this, [&] {
+    QTimer look;
+    look.callOnTimeout([&] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == "Mainfrm") {
-                if (auto *cancel = top->findChild<QAction *>("MenuCancelDownload")) {
+            auto *copy = top->objectName() == "Mainfrm" ? top->findChild<WebCopy *>("WebCopy1") : nullptr;
+            auto *cancel = top->findChild<QAction *>("MenuCancelDownload");
+            if (!copy || !cancel)
+                continue;
+            look.stop();
+            connect(copy, &WebCopy::progressChanged, cancel, [&picked, cancel](const WebCopy::Progress &p) {
+                if (p.received > 0 && !picked) {
                     picked = true;
                     cancel->trigger();
                 }
-            }
+            });
         }
     });
-    QElapsedTimer clock;
-    clock.start();
+    look.start(5);
     Startup::Windows w = Startup::createWindows(RunMode::Unattended);
     QVERIFY(picked);
-    QVERIFY(clock.elapsed() < 5000);
     QVERIFY(w.main->endRequested());
     endsByItself();
     QCOMPARE(site.f.boxes.size(), 0);
     QCOMPARE(QDir(site.f.dir()).entryList({ "*scummvmwin32*", ".*scummvmwin32*" }, QDir::Files | QDir::Hidden),
         QStringList());
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(site.f.dir()));
     QVERIFY(!QFile::exists(site.f.record()));
 }
 
@@ -309,7 +333,7 @@ void TestMainfrmUnattended::withoutDisplay()
         QCOMPARE(StandInProgram::readRecord(site.f.record()).mid(1),
             QStringList({ "/a", "/verysilent", "/dir=" + site.f.dir() + "/", "/noicons" }));
     } else {
-        QTest::qWait(200);
+        QVERIFY(StandInProgram::laterProgramHasRun(site.f.dir()));
         QVERIFY(!QFile::exists(site.f.record()));
     }
 }
