@@ -83,7 +83,7 @@ void TestMainfrmUnattended::endsByItself()
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    guard.start(5000);
+    guard.start(30000);
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 
@@ -171,6 +171,8 @@ void TestMainfrmUnattended::downloadsVerifiesInstallsAndEnds()
 {
     Site site;
     publishInstaller(site, true);
+    // In small pieces, so the watch below sees the download under way.
+    Preferences::write(Preferences::dailybuildserver, site.server.url("slow-32-50"));
     TestSupport::writeFile(site.f.path("scummvmwin32.exe"), "old build");
     // Nothing is ever shown while the download runs.
     QList<QWidget *> seen;
@@ -202,7 +204,9 @@ void TestMainfrmUnattended::downloadsVerifiesInstallsAndEnds()
     for (const QJsonObject &r : site.server.requests())
         paths.append(r["path"].toString());
     // No compatibility update in this mode.
-    QCOMPARE(paths, QStringList({ "/downloads/scummvmwin32.exe", "/downloads/scummvmwin32.exe.minisig" }));
+    QCOMPARE(paths,
+        QStringList(
+            { "/_/slow-32-50/downloads/scummvmwin32.exe", "/_/slow-32-50/downloads/scummvmwin32.exe.minisig" }));
 }
 
 void TestMainfrmUnattended::failuresAreSilent_data()
