@@ -160,7 +160,9 @@ void TestScummVMAdapted::initTestCase()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xwininfo").isEmpty())
         return; // the window tests skip with their reason
     // A display of its own, on a number the server finds free.
-    m_xvfb.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
+    // Without -noreset the server resets whenever its last client leaves,
+    // and a ScummVM that connects meanwhile finds no display.
+    m_xvfb.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset" });
     QVERIFY(m_xvfb.waitForStarted(5000));
     QVERIFY(QTest::qWaitFor([&] { return m_xvfb.canReadLine() || m_xvfb.state() != QProcess::Running; }, 10000));
     m_display = ":" + QString::fromLatin1(m_xvfb.readLine().trimmed());

@@ -230,13 +230,12 @@ void TestMainfrmUnattended::failuresAreSilent()
         QFile::remove(site.f.path("www/downloads/scummvmwin32.exe"));
     if (fault == "stall" || fault == "empty")
         Preferences::write(Preferences::dailybuildserver, site.server.url(fault == "stall" ? "stall-100" : "empty"));
-    // Time moves on for the stalling server, once it has the request.
+    // Time runs on for the stalling server once it has the request, past
+    // whatever it still sends before it falls silent.
     QTimer stalled;
     stalled.callOnTimeout([&] {
-        if (!site.server.requests().isEmpty()) {
+        if (!site.server.requests().isEmpty())
             m_clock->advance(StallMs);
-            stalled.stop();
-        }
     });
     if (fault == "stall")
         stalled.start(20);
