@@ -1,6 +1,6 @@
 #include "bench/BenchData.h"
-#include "platform/TIniFile.h"
-#include "platform/TMemIniFile.h"
+#include "formats/TIniFile.h"
+#include "formats/TMemIniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

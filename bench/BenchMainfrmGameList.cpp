@@ -1,10 +1,10 @@
 #include "app/gui/TMainfrm.h"
-#include "app/widgets/ImageListBox.h"
 #include "bench/BenchData.h"
 #include "platform/Paths.h"
 #include "platform/RegistryStore.h"
 #include "platform/SettingsRegistryStore.h"
 #include "settings/Preferences.h"
+#include "widgets/ImageListBox.h"
 
 #include <QAbstractItemView>
 #include <QTemporaryDir>

@@ -1,5 +1,6 @@
-// The crontab reader: any bytes parse, other lines come back as they were,
-// and a trigger the launcher reads back is written and read again alike.
+// The crontab reader: any bytes parse, other lines come back as they were
+// (also when a block is removed), and a trigger the launcher reads back is
+// written and read again alike.
 #include "platform/unix/CrontabText.h"
 
 #include <cstdlib>
@@ -31,6 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CrontabText::Document changed = doc;
         changed.removeBlock(b.marker.name);
         if (changed.blocks.size() >= doc.blocks.size())
+            std::abort();
+        // Every line outside the block stays, in its order.
+        const CrontabText::Block &first = doc.blocks[doc.findBlock(b.marker.name)];
+        if (changed.lines != doc.lines.mid(0, first.first) + doc.lines.mid(first.first + first.count))
             std::abort();
     }
     return 0;

@@ -1,8 +1,8 @@
 // The direct INI file's edit: any bytes take a change, the written value
 // reads back, and every other non-blank line stays, in its order.
-#include "platform/IniText.h"
-#include "platform/TIniFile.h"
-#include "platform/TMemIniFile.h"
+#include "formats/IniText.h"
+#include "formats/TIniFile.h"
+#include "formats/TMemIniFile.h"
 
 #include <cstdlib>
 #include <vector>

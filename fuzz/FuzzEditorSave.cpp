@@ -2,8 +2,8 @@
 // back to the saved fields, and saving the same fields again changes
 // nothing.
 #include "catalogue/EditorFields.h"
-#include "platform/TMemIniFile.h"
-#include "platform/TextCodec.h"
+#include "formats/TMemIniFile.h"
+#include "formats/TextCodec.h"
 
 #include <cstdlib>
 

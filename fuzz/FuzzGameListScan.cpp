@@ -1,7 +1,7 @@
 // The one-pass game list fill from a catalogue's bytes: for any bytes and
 // every filter it shows what the two steps over TMemIniFile show.
 #include "catalogue/GameList.h"
-#include "platform/TMemIniFile.h"
+#include "formats/TMemIniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

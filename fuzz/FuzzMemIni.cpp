@@ -1,6 +1,6 @@
 // The in-memory INI reader: any bytes parse, and a saved document parses
 // back to itself.
-#include "platform/TMemIniFile.h"
+#include "formats/TMemIniFile.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,10 @@
 #include "common/CronSupport.h"
 
+#include "common/StandInProgram.h"
+
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace CronSupport
 {
@@ -96,11 +99,18 @@ QByteArray cronCommand(const QByteArray &line)
 
 Run runAsCron(const QByteArray &command, const QString &home, const QDate &today)
 {
-    QStringList arguments { QStringLiteral("-i"), QStringLiteral("HOME=") + home, QStringLiteral("SHELL=/bin/sh"),
-        QStringLiteral("PATH=/usr/bin:/bin") };
-    if (today.isValid())
-        arguments.append(QStringLiteral("RAVOLT_TODAY=") + today.toString(QStringLiteral("yyyyMMdd")));
-    arguments += { QStringLiteral("/bin/sh"), QStringLiteral("-c"), QString::fromUtf8(command) };
+    QString path = QStringLiteral("/usr/bin:/bin");
+    QTemporaryDir standIns;
+    if (today.isValid()) {
+        // A date that answers only the question the guard asks, so that a
+        // guard asking anything else fails.
+        StandInProgram::writeScript(standIns.filePath(QStringLiteral("date")),
+            "[ \"$#\" = 1 ] && [ \"$1\" = '+%Y%m%d' ] || exit 2\necho "
+                + today.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\n");
+        path.prepend(standIns.path() + QLatin1Char(':'));
+    }
+    const QStringList arguments { QStringLiteral("-i"), QStringLiteral("HOME=") + home, QStringLiteral("SHELL=/bin/sh"),
+        QStringLiteral("PATH=") + path, QStringLiteral("/bin/sh"), QStringLiteral("-c"), QString::fromUtf8(command) };
     return run(QStringLiteral("/usr/bin/env"), arguments);
 }
 

@@ -47,8 +47,9 @@ Run run(const QString &program, const QStringList &arguments, const QByteArray &
 // ends the command, "\%" is a plain %.
 QByteArray cronCommand(const QByteArray &line);
 
-// Runs the command as cron would: sh -c in cron's minimal environment,
-// with the guard's day set to `today` (the real day when it is invalid).
+// Runs the command as cron would: sh -c in cron's minimal environment.
+// A valid `today` puts a stand-in date first on the PATH that gives that
+// day; otherwise the real date answers.
 Run runAsCron(const QByteArray &command, const QString &home, const QDate &today);
 
 } // namespace CronSupport

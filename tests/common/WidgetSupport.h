@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QComboBox>
 #include <QRect>

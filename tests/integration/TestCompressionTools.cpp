@@ -1,4 +1,4 @@
-#include "compression/gui/ToolsFixture.h"
+#include "common/ToolsFixture.h"
 
 #include "common/RealScummVM.h"
 #include "common/TestEnvironment.h"

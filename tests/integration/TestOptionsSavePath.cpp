@@ -1,11 +1,11 @@
-#include "app/OptionsFolders.h"
+#include "common/OptionsFolders.h"
 
 #include "app/gui/TMainfrm.h"
 #include "app/gui/TOptionsfrm.h"
 #include "common/RealScummVM.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
-#include "platform/TIniFile.h"
+#include "formats/TIniFile.h"
 #include "settings/Preferences.h"
 
 #include <QApplication>

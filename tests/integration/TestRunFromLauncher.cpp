@@ -1,8 +1,8 @@
-#include "app/gui/MainfrmFixture.h"
+#include "common/MainfrmFixture.h"
 
-#include "app/widgets/ToggleImage.h"
 #include "common/RealScummVM.h"
 #include "common/TestEnvironment.h"
+#include "widgets/ToggleImage.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,12 @@
-#include "app/gui/MainfrmFixture.h"
+#include "common/MainfrmFixture.h"
 
-#include "app/widgets/ClickLabel.h"
-#include "app/widgets/ToggleImage.h"
 #include "common/RealScummVM.h"
 #include "common/TestEnvironment.h"
+#include "formats/TMemIniFile.h"
 #include "launch/InstalledScummVM.h"
 #include "launch/RunGame.h"
-#include "platform/TMemIniFile.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/ToggleImage.h"
 
 #include <QApplication>
 #include <QComboBox>

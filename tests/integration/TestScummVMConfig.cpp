@@ -1,7 +1,7 @@
+#include "common/SettingsFixture.h"
 #include "common/TestEnvironment.h"
+#include "formats/TMemIniFile.h"
 #include "launch/GameSettingsStore.h"
-#include "launch/SettingsFixture.h"
-#include "platform/TMemIniFile.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,0 +1,215 @@
+#include "catalogue/CatalogueEditor.h"
+
+#include "catalogue/CatalogueFile.h"
+#include "catalogue/GameFilter.h"
+#include "catalogue/GameItem.h"
+#include "catalogue/GameList.h"
+#include "formats/TMemIniFile.h"
+#include "platform/AppError.h"
+#include "platform/AtomicFile.h"
+#include "platform/Paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace Catalogue
+{
+
+CatalogueEditor::CatalogueEditor()
+    : CatalogueEditor(catalogueFileName(), Paths::launcherFile(QStringLiteral("BACKUPScummVMRavolt.ini")))
+{
+}
+
+CatalogueEditor::CatalogueEditor(QString catalogueFile, QString backupFile)
+    : m_catalogueFile(std::move(catalogueFile))
+    , m_backupFile(std::move(backupFile))
+{
+}
+
+void CatalogueEditor::error(const QString &text) const
+{
+    if (m_dialogs.error)
+        m_dialogs.error(text);
+}
+
+void CatalogueEditor::plain(const QString &text) const
+{
+    if (m_dialogs.plain)
+        m_dialogs.plain(text);
+}
+
+void CatalogueEditor::ClearFields()
+{
+    m_fields = EditorFields();
+    m_loaded = m_fields;
+    m_saved = m_fields;
+}
+
+bool CatalogueEditor::BackupCatalogue()
+{
+    return backUp().has_value();
+}
+
+std::optional<QByteArray> CatalogueEditor::backUp()
+{
+    try {
+        QByteArray text = ReadWholeFile(m_catalogueFile);
+        AtomicFile::write(m_backupFile, text);
+        return text;
+    } catch (const AppError &e) {
+        error(e.message());
+        return std::nullopt;
+    }
+}
+
+void CatalogueEditor::LoadGame(const QString &target)
+{
+    m_fields = ReadEditorFields(TMemIniFile(m_catalogueFile), target);
+}
+
+bool CatalogueEditor::CheckChanges()
+{
+    const bool differ = m_fields != (m_savedSinceLoad ? m_saved : m_loaded);
+    m_saveEnabled = differ && hasGame();
+    return differ;
+}
+
+void CatalogueEditor::SaveGame()
+{
+    // A save without a game would add a section without a name.
+    if (!hasGame())
+        return;
+    m_discardEnabled = true;
+    m_saveEnabled = false;
+    try {
+        SaveEditorFields(m_catalogueFile, m_fields);
+    } catch (const AppError &e) {
+        error(e.message());
+    }
+    m_savedSinceLoad = true;
+    m_discardEnabled = true;
+    StoreSavedValues();
+}
+
+void CatalogueEditor::saveBeforeLeaving()
+{
+    if (!hasGame())
+        return;
+    if (m_automaticSave || (CheckChanges() && confirm(UnsavedChangesQuestion)))
+        SaveGame();
+}
+
+void CatalogueEditor::fillGames(const TMemIniFile &catalogue)
+{
+    GameList list = LoadGameList(AllGames, catalogue, QString());
+    ApplyCompatibilityGlyphs(list.items, catalogue);
+    m_games = std::move(list.items);
+}
+
+void CatalogueEditor::FormShow()
+{
+    ClearFields();
+    m_saveEnabled = false;
+    m_discardEnabled = false;
+    m_games.clear();
+    // Without a backup there is nothing Discard could return to, so the
+    // window opens empty rather than offering edits. The list shows the
+    // very text that was copied.
+    const std::optional<QByteArray> text = backUp();
+    if (!text)
+        return;
+    fillGames(TMemIniFile::fromText(*text));
+    StoreLoadedValues();
+}
+
+void CatalogueEditor::FormClose()
+{
+    saveBeforeLeaving();
+}
+
+void CatalogueEditor::comboboxeditgameChange(int index)
+{
+    if (index < 0 || index >= m_games.size())
+        return;
+    saveBeforeLeaving();
+    ClearFields();
+    LoadGame(GameItemTarget(m_games, int(index)));
+    StoreLoadedValues();
+    m_saveEnabled = false;
+    m_savedSinceLoad = false;
+}
+
+void CatalogueEditor::editLongnameChange(const QString &text)
+{
+    m_fields.longName = text;
+    CheckChanges();
+}
+
+void CatalogueEditor::comboboxGameTypeChange(int index)
+{
+    m_fields.gameType = index;
+    CheckChanges();
+}
+
+void CatalogueEditor::comboboxCompatibilityChange(int index)
+{
+    m_fields.compatibility = index;
+    CheckChanges();
+}
+
+void CatalogueEditor::comboboxbootparamsChange(int index)
+{
+    m_fields.bootParam = index;
+    CheckChanges();
+}
+
+void CatalogueEditor::comboboxlanguageChange(int index)
+{
+    m_fields.language = index;
+    CheckChanges();
+}
+
+void CatalogueEditor::lblIsDemoClick()
+{
+    m_fields.isDemo = m_fields.isDemo == 1 ? 0 : 1;
+    CheckChanges();
+}
+
+void CatalogueEditor::btnDiscardChangesClick()
+{
+    if (!confirm(DiscardQuestion))
+        return;
+    // The catalogue is only given up for a backup that is there to take
+    // its place.
+    QFile backup(m_backupFile);
+    if (QFileInfo(m_backupFile).isDir() || !backup.open(QIODevice::ReadOnly)) {
+        plain(NoBackupMessage);
+        return;
+    }
+    backup.close();
+    try {
+        AtomicFile::rename(m_backupFile, m_catalogueFile);
+    } catch (const AppError &e) {
+        error(e.message());
+        return;
+    }
+    BackupCatalogue();
+    m_discardEnabled = false;
+    ClearFields();
+    fillGames(TMemIniFile(m_catalogueFile));
+    StoreLoadedValues();
+    m_saveEnabled = false;
+}
+
+void CatalogueEditor::btnRestoreOriginalClick()
+{
+    if (!confirm(RestoreQuestion))
+        return;
+    try {
+        AtomicFile::write(m_catalogueFile, builtInCatalogue());
+    } catch (const EIniFileError &) {
+        plain(RestoreFailedMessage);
+    }
+}
+
+} // namespace Catalogue

@@ -1,0 +1,197 @@
+#include "common/SettingsFixture.h"
+
+#include "common/StandInProgram.h"
+#include "common/TestEnvironment.h"
+#include "launch/FolderDetection.h"
+#include "launch/InstalledScummVM.h"
+#include "platform/ProgramLocator.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace
+{
+
+// A ScummVM in the launcher's folder of the given version that finds sky
+// in every folder and has an ALSA MIDI port.
+void writeScummVM(const QString &launcherFolder, const QByteArray &version)
+{
+    StandInProgram::writeScript(launcherFolder + "/scummvm",
+        "# " + version
+            + "\n"
+              "case \"$1\" in\n"
+              "--version) echo 'ScummVM "
+            + version
+            + " (Feb 17 2023 14:38:49)';;\n"
+              "--detect) printf '%s\\n' 'GameID       Description              Full Path' "
+              "'------------ ------------------------ ---------' "
+              "'sky:sky      Beneath a Steel Sky      '\"${2#--path=}\";;\n"
+              "--list-audio-devices) printf '%s\\n' 'ID           Description' '------------ -----------' "
+              "'\"auto\"       <default>' '\"alsa_Midi Through:0\" ALSA' '\"adlib\"      AdLib emulator';;\n"
+              "esac\n");
+}
+
+TLaunchSettings skySettings(const QString &folder)
+{
+    TLaunchSettings s;
+    s.GameTarget = "sky";
+    s.GamePath = folder;
+    s.GraphicsFilter = 9; // High Quality 3x
+    s.SoundMode = 5; // Windows MIDI
+    return s;
+}
+
+QByteArray sectionLines(const QByteArray &ini)
+{
+    QByteArrayList keys;
+    for (const QByteArray &line : ini.split('\n')) {
+        const QByteArray l = line.trimmed();
+        for (const char *key : { "gfx_mode=", "scaler=", "scale_factor=", "music_driver=", "gameid=", "engineid=" }) {
+            if (l.startsWith(key))
+                keys.append(l);
+        }
+    }
+    return keys.join(' ');
+}
+
+} // namespace
+
+class TestInstalledScummVM : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ProgramLocator::setSystemFolders({}); }
+    void writeAndReadBack_data();
+    void writeAndReadBack();
+    void sectionScummVMConverted_data();
+    void sectionScummVMConverted();
+    void knownSectionKeepsItsIds();
+    void argumentsByVersion_data();
+    void argumentsByVersion();
+    void detectionOffTheThread();
+    void browseDecision();
+};
+
+void TestInstalledScummVM::writeAndReadBack_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QByteArray>("keys");
+    QTest::newRow("2.4.0: the exact keys") << QByteArray("2.4.0") << QByteArray("gfx_mode=hq3x music_driver=windows");
+    QTest::newRow("2.7.0: what 2.7 reads")
+        << QByteArray("2.7.0") << QByteArray("music_driver=alsa scaler=hq scale_factor=3 gameid=sky engineid=sky");
+}
+
+void TestInstalledScummVM::writeAndReadBack()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, keys);
+    SettingsFixture f;
+    writeScummVM(f.dir(), version);
+    const ScummVMAdaptation::Installed installed = InstalledScummVM::read({ "-ewindows" });
+    WriteAdaptedGameSettings(skySettings(f.path("sky")), installed);
+    QCOMPARE(sectionLines(f.ini()), keys);
+
+    const LoadedGame loaded = LoadAdaptedGameSettings("sky", TLaunchSettings(), 0, installed);
+    QCOMPARE(loaded.settings.GraphicsFilter, 9);
+    QCOMPARE(loaded.settings.SoundMode, 5);
+}
+
+void TestInstalledScummVM::sectionScummVMConverted_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<int>("sound");
+    QTest::newRow("2.4.0 knows no scaler: the default") << QByteArray("2.4.0") << 6 << 0;
+    QTest::newRow("2.7.0") << QByteArray("2.7.0") << 2 << 5;
+}
+
+// After a game run 2.7 has turned gfx_mode into scaler and factor.
+void TestInstalledScummVM::sectionScummVMConverted()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(int, filter);
+    QFETCH(int, sound);
+    SettingsFixture f;
+    writeScummVM(f.dir(), version);
+    f.writeIni("[sky]\r\nscale_factor=3\r\nscaler=normal\r\nmusic_driver=alsa\r\n");
+    const LoadedGame loaded = LoadAdaptedGameSettings("sky", TLaunchSettings(), 0, InstalledScummVM::read({}));
+    QCOMPARE(loaded.settings.GraphicsFilter, filter);
+    QCOMPARE(loaded.settings.SoundMode, sound);
+}
+
+void TestInstalledScummVM::knownSectionKeepsItsIds()
+{
+    SettingsFixture f;
+    writeScummVM(f.dir(), "2.7.0");
+    f.writeIni("[sky]\r\ngameid=sky\r\nengineid=sky\r\ngfx_mode=opengl\r\n");
+    TLaunchSettings s = skySettings(f.path("sky"));
+    s.GraphicsFilter = 0;
+    s.SoundMode = 1;
+    WriteAdaptedGameSettings(s, InstalledScummVM::read({}));
+    QCOMPARE(sectionLines(f.ini()),
+        QByteArray("gameid=sky engineid=sky gfx_mode=opengl music_driver=adlib scaler=normal scale_factor=1"));
+}
+
+void TestInstalledScummVM::argumentsByVersion_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QStringList>("passed");
+    const QStringList given { "-ghq3x", "-ewindows", "--floppy-intro", "sky" };
+    QTest::newRow("2.4.0") << QByteArray("2.4.0") << given;
+    QTest::newRow("2.7.0") << QByteArray("2.7.0")
+                           << QStringList { "--scaler=hq", "--scale-factor=3", "-ealsa", "--alt-intro", "sky" };
+}
+
+void TestInstalledScummVM::argumentsByVersion()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(QStringList, passed);
+    SettingsFixture f;
+    writeScummVM(f.dir(), version);
+    const QStringList given { "-ghq3x", "-ewindows", "--floppy-intro", "sky" };
+    QCOMPARE(ScummVMAdaptation::arguments(given, InstalledScummVM::read(given)), passed);
+}
+
+void TestInstalledScummVM::detectionOffTheThread()
+{
+    SettingsFixture f;
+    writeScummVM(f.dir(), "2.7.0");
+    FolderDetection detection;
+    QSignalSpy spy(&detection, &FolderDetection::detected);
+    detection.start(f.path("a b"));
+    QVERIFY(detection.isBusy());
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(spy.at(0).at(0).toString(), f.path("a b"));
+    const auto games = spy.at(0).at(1).value<QList<ScummVMAdaptation::DetectedGame>>();
+    QCOMPARE(games.size(), 1);
+    QCOMPARE(games[0].gameId, QString("sky"));
+
+    // An older ScummVM is not asked.
+    writeScummVM(f.dir(), "2.4.0 ");
+    QVERIFY(InstalledScummVM::detectGames(f.dir() + "/scummvm", f.dir()).isEmpty());
+}
+
+void TestInstalledScummVM::browseDecision()
+{
+    const QList<ScummVMAdaptation::DetectedGame> sky { { "sky", "sky", "Beneath a Steel Sky (CD)" } };
+    auto catalogue = [](const QString &t) { return t == "sky" ? QString("Beneath a Steel Sky") : QString(); };
+    auto none = [](const QString &) { return QString(); };
+    BrowseDetection d = DecideBrowseDetection(QString(), sky, catalogue);
+    QCOMPARE(d.chooseTarget, QString("sky"));
+    QVERIFY(d.nameGame.isEmpty());
+    d = DecideBrowseDetection("monkey", sky, catalogue);
+    QVERIFY(d.chooseTarget.isEmpty());
+    QCOMPARE(d.nameGame, QString("Beneath a Steel Sky"));
+    d = DecideBrowseDetection("monkey", sky, none);
+    QCOMPARE(d.nameGame, QString("Beneath a Steel Sky (CD)"));
+    d = DecideBrowseDetection("SKY", sky, catalogue);
+    QVERIFY(d.chooseTarget.isEmpty() && d.nameGame.isEmpty());
+    d = DecideBrowseDetection(QString(), sky, none);
+    QVERIFY(d.chooseTarget.isEmpty() && d.nameGame.isEmpty());
+    d = DecideBrowseDetection("monkey", {}, catalogue);
+    QVERIFY(d.chooseTarget.isEmpty() && d.nameGame.isEmpty());
+}
+
+RAVOLT_TEST_GUILESS_MAIN(TestInstalledScummVM)
+#include "TestInstalledScummVM.moc"
