@@ -9,12 +9,14 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libjpeg62-turbo-dev libsodium-dev zlib1g-dev libxcb1-dev libbenchmark-dev
     # what the launcher drives, and the fonts its windows are laid out for
-    scummvm beneath-a-steel-sky scummvm-tools lame vorbis-tools flac
+    scummvm beneath-a-steel-sky flight-of-the-amazon-queen scummvm-tools lame vorbis-tools flac
     cron xterm xdg-user-dirs fonts-dejavu-core fonts-wine
     # real peers of the tests: web server, signatures, sound files, desktop
     # launcher, X display for the start-up measurement and for ScummVM's
     # window (its size, its process, a close request)
     python3 minisign curl openssl sox libglib2.0-bin xvfb xauth x11-utils
+    # the Debian package and its checks
+    dpkg-dev file gzip desktop-file-utils appstream lintian passwd util-linux
 )
 
 missing=()

@@ -15,4 +15,9 @@ QString skyData()
     return QStringLiteral("/usr/share/scummvm/beneath-a-steel-sky");
 }
 
+QString queenData()
+{
+    return QStringLiteral("/usr/share/scummvm/flight-of-the-amazon-queen");
+}
+
 } // namespace RealScummVM

@@ -13,5 +13,7 @@ namespace RealScummVM
 QString program();
 // The data folder of Beneath a Steel Sky.
 QString skyData();
+// The data folder of Flight of the Amazon Queen.
+QString queenData();
 
 } // namespace RealScummVM

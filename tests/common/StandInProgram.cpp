@@ -38,8 +38,9 @@ void writeRecorder(const QString &fileName, const QString &recordFile, const QBy
     if (!versionLine.isEmpty()) {
         body += "if [ \"$1\" = --version ]; then printf '%s\\n' " + shellQuoted(QString::fromLocal8Bit(versionLine))
             + "; exit 0; fi\n";
-        // A ScummVM asked about a folder's game or its devices finds nothing.
-        body += "case \"$1\" in --detect|--list-audio-devices) exit 0;; esac\n";
+        // A ScummVM asked about a folder's game, its devices or its saves
+        // finds nothing.
+        body += "case \"$1\" in --detect|--list-audio-devices|--list-saves) exit 0;; esac\n";
     }
     body += "{ printf '%s\\0' \"$(pwd)\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > " + part + "\nmv " + part
         + " " + record + "\n";

@@ -4,15 +4,21 @@
 #include "common/WidgetSupport.h"
 #include "compression/CompressionFiles.h"
 #include "compression/gui/OpenDialog.h"
+#include "compression/gui/RunOutputWindow.h"
 #include "compression/gui/Ttoolsfrm.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLocator.h"
 #include "widgets/MessageBoxes.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // A launcher folder of its own for the Tools window: message boxes and the
@@ -25,6 +31,7 @@ public:
         StandInsOnly,
         WithSystem, // the system's utilities, not its games' folders
         WithSystemTools, // scummvm-tools too
+        ToolsOnly, // scummvm-tools and the encoders, no other program
     };
 
     explicit ToolsFixture(SearchPath searchPath = SearchPath::StandInsOnly)
@@ -42,8 +49,14 @@ public:
         case SearchPath::WithSystemTools:
             qputenv("PATH", (bin() + ":/usr/games:/usr/bin:/bin").toLocal8Bit());
             break;
+        case SearchPath::ToolsOnly:
+            for (const char *program : { "lame", "oggenc", "oggdec", "flac" })
+                QFile::link(
+                    QStringLiteral("/usr/bin/") + QLatin1String(program), bin() + u'/' + QLatin1String(program));
+            qputenv("PATH", (bin() + ":/usr/games").toLocal8Bit());
+            break;
         }
-        if (searchPath != SearchPath::WithSystemTools)
+        if (searchPath != SearchPath::WithSystemTools && searchPath != SearchPath::ToolsOnly)
             ProgramLocator::setSystemFolders({});
         MessageBoxes::setTestHandler([this](const MessageBoxes::Shown &shown) {
             boxes.append(shown);
@@ -54,6 +67,10 @@ public:
             dialogFilters.append(filter);
             return chosenFile;
         });
+        // A run without a terminal shows its own window: its text is kept
+        // and Close clicked once it can be.
+        m_closer.callOnTimeout([this] { closeRunOutput(); });
+        m_closer.start(10);
     }
     ~ToolsFixture()
     {
@@ -93,6 +110,22 @@ public:
         StandInProgram::writeScript(folder + QLatin1Char('/') + name, "exit 0\n");
     }
     QStringList boxTexts() const { return WidgetSupport::boxTexts(boxes); }
+    void closeRunOutput()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *output = qobject_cast<RunOutputWindow *>(top);
+            if (!output || !output->isVisible())
+                continue;
+            auto *close = output->findChild<QPushButton *>(QStringLiteral("btnClose"));
+            if (!close->isEnabled())
+                continue;
+            if (beforeRunOutputCloses)
+                beforeRunOutputCloses();
+            runOutputs.append(output->findChild<QPlainTextEdit *>(QStringLiteral("memoOutput"))->toPlainText());
+            runOutputWasModal = runOutputWasModal || output->isModal() || output->windowModality() != Qt::NonModal;
+            QTest::mouseClick(close, Qt::LeftButton);
+        }
+    }
 
     std::unique_ptr<Ttoolsfrm> window;
     QList<MessageBoxes::Shown> boxes;
@@ -100,8 +133,12 @@ public:
     QString chosenFile;
     QStringList dialogTitles;
     QStringList dialogFilters;
+    QStringList runOutputs; // the texts of the run windows closed
+    bool runOutputWasModal = false;
+    std::function<void()> beforeRunOutputCloses;
 
 private:
     QTemporaryDir m_dir;
     QByteArray m_path;
+    QTimer m_closer;
 };

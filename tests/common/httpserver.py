@@ -16,6 +16,10 @@ path is answered:
   disposition       a Content-Disposition naming another file
   hang              accept, read the request, never answer
   tohttp-<port>     302 to the same path on http://127.0.0.1:<port>
+  tofile            302 to file:///etc/passwd
+  endless           200, no length, chunks of zeros for ever
+  trickle-<ms>      announce the file's length, then one byte every <ms>
+  lie-<n>           announce <n> bytes, then send the file and zeros for ever
 
 With CERT and KEY after LOG it speaks https with that certificate.
 
@@ -72,6 +76,20 @@ class Handler(BaseHTTPRequestHandler):
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
+        if name == "tofile":
+            self.send_response(302)
+            self.send_header("Location", "file:///etc/passwd")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        if name == "endless":
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+            piece = bytes(65536)
+            while True:
+                self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece))
         if name == "rename":
             self.send_response(302)
             self.send_header("Location", "/renamed.bin")
@@ -101,7 +119,7 @@ class Handler(BaseHTTPRequestHandler):
                 return
             self.send_response(200)
             self.send_header("Content-Type", "application/octet-stream")
-            self.send_header("Content-Length", str(size))
+            self.send_header("Content-Length", arg if name == "lie" else str(size))
             if name == "disposition":
                 self.send_header("Content-Disposition", 'attachment; filename="../../evil.exe"')
             self.end_headers()
@@ -114,6 +132,19 @@ class Handler(BaseHTTPRequestHandler):
                     self.wfile.write(data)
                     self.wfile.flush()
                     time.sleep(delay / 1000.0)
+            elif name == "trickle":
+                while True:
+                    data = f.read(1)
+                    if not data:
+                        break
+                    self.wfile.write(data)
+                    self.wfile.flush()
+                    time.sleep(int(arg) / 1000.0)
+            elif name == "lie":
+                self.wfile.write(f.read())
+                piece = bytes(65536)
+                while True:
+                    self.wfile.write(piece)
             elif name == "stall":
                 self.wfile.write(f.read(int(arg)))
                 self.wfile.flush()

@@ -74,6 +74,7 @@ private slots:
     void closingGivesScummVMItsFolder_data();
     void closingGivesScummVMItsFolder();
     void emptyValueIsNoFolderToScummVM();
+    void longFolderKeptByUnchangedClose();
 };
 
 void TestOptionsSavePath::closingGivesScummVMItsFolder_data()
@@ -137,6 +138,45 @@ void TestOptionsSavePath::emptyValueIsNoFolderToScummVM()
     writeAutosave(f.path("cwd"));
     const QString listed = listSaves(f, config);
     QVERIFY2(listed.contains("There are no save states"), qPrintable(listed));
+}
+
+// A save folder longer than any read limit is read whole, so opening and
+// closing Options without a change keeps it as ScummVM wrote it.
+void TestOptionsSavePath::longFolderKeptByUnchangedClose()
+{
+    RAVOLT_REQUIRE_INSTALLED(!RealScummVM::program().isEmpty(), "ScummVM");
+    RAVOLT_REQUIRE_INSTALLED(QFileInfo(RealScummVM::skyData()).isDir(), "Beneath a Steel Sky");
+    OptionsFolders f;
+    const QString ini = f.folder("ini") + "/";
+    const QString config = ini + "scummvm.ini";
+    constexpr int Length = 3824;
+    QString saves = f.path("saves");
+    while (saves.size() < Length) {
+        const int part = qMin(200, int(Length - saves.size() - 1));
+        saves += '/' + QString(qMax(part, 1), QChar('d'));
+    }
+    saves.truncate(Length);
+    QCOMPARE(saves.size(), Length);
+    writeAutosave(saves);
+    writeDecoy(f.path("data/scummvm/saves"));
+    writeDecoy(f.path("cwd"));
+    const QByteArray text = "[scummvm]\nsavepath=" + saves.toUtf8()
+        + "\n\n[sky]\ngameid=sky\nengineid=sky\npath=" + RealScummVM::skyData().toUtf8() + "\n";
+    TestSupport::writeFile(config, text);
+    Preferences::write(Preferences::inipath, ini);
+    const QString before = listSaves(f, config);
+    QVERIFY2(before.contains("Autosave") && !listsDecoy(before), qPrintable(before));
+
+    TMainfrm main(RunMode::Interactive);
+    TOptionsfrm options(main, {});
+    auto *editSavePath = control<QLineEdit>(&options, "editSavePath");
+    options.show();
+    QCOMPARE(editSavePath->text(), saves);
+    options.close();
+    QCOMPARE(TIniFile(config).readString("scummvm", "savepath", "?"), saves.toUtf8());
+
+    const QString listed = listSaves(f, config);
+    QVERIFY2(listed.contains("Autosave") && !listsDecoy(listed), qPrintable(listed));
 }
 
 RAVOLT_TEST_MAIN(TestOptionsSavePath)

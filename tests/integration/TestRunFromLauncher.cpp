@@ -52,12 +52,13 @@ void TestRunFromLauncher::runsRealInterpreter()
     Preferences::write(Preferences::alwayswriteini, 0);
     const QString log = f.path("scummvm.log");
     const QString pidFile = f.path("scummvm.pid");
-    // The launcher does not capture the output: the stand-in keeps it, then
-    // becomes the real interpreter with the same arguments.
+    // The launcher does not capture the output of a run: the stand-in keeps
+    // it, then becomes the real interpreter with the same arguments. Its
+    // questions are answered by the interpreter itself.
     StandInProgram::writeScript(Paths::launcherFile("scummvm"),
-        "[ \"$1\" = --version ] && exec " + RealScummVM::program().toLocal8Bit() + " --version\necho $$ > '"
-            + pidFile.toLocal8Bit() + "'\nexec " + RealScummVM::program().toLocal8Bit() + " \"$@\" > '"
-            + log.toLocal8Bit() + "' 2>&1\n");
+        "case \"$1\" in --version|--detect|--list-saves|--list-audio-devices) exec "
+            + RealScummVM::program().toLocal8Bit() + " \"$@\";; esac\necho $$ > '" + pidFile.toLocal8Bit() + "'\nexec "
+            + RealScummVM::program().toLocal8Bit() + " \"$@\" > '" + log.toLocal8Bit() + "' 2>&1\n");
     qputenv("SDL_VIDEODRIVER", "dummy");
     qputenv("SDL_AUDIODRIVER", "dummy");
     auto environment = qScopeGuard([] {

@@ -1,6 +1,6 @@
 #include "app/JpegDecoder.h"
 
-#include <QFile>
+#include "platform/RegularFile.h"
 
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t first
@@ -129,13 +129,20 @@ QImage decode(QByteArrayView data, QString *error)
 
 QImage decodeFile(const QString &fileName, QString *error)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // The shipped logo is built into the program.
+    if (fileName.startsWith(QLatin1String(":/"))) {
+        const QByteArray data = RegularFile::readResource(fileName);
+        if (data.isEmpty() && error)
+            *error = RegularFile::openErrorMessage(fileName, QStringLiteral("No such file or directory"));
+        return data.isEmpty() ? QImage() : decode(data, error);
+    }
+    const RegularFile::Contents file = RegularFile::read(fileName);
+    if (file.status != RegularFile::Status::Read) {
         if (error)
-            *error = QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString());
+            *error = RegularFile::readErrorMessage(fileName, file);
         return QImage();
     }
-    return decode(file.readAll(), error);
+    return decode(file.data, error);
 }
 
 } // namespace JpegDecoder

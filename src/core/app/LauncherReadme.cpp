@@ -2,8 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
-
-#include <QFile>
+#include "platform/RegularFile.h"
 
 static void initAboutResources()
 {
@@ -26,12 +25,9 @@ QString outputPath()
 QByteArray launcherReadmeText()
 {
     initAboutResources();
-    QFile file(QStringLiteral(":/app/LauncherReadme.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
     // Stored with LF ends so that no checkout setting can change it; CR LF
     // is added here.
-    QByteArray text = file.readAll();
+    QByteArray text = RegularFile::readResource(QStringLiteral(":/app/LauncherReadme.txt"));
     text.replace("\r\n", "\n");
     text.replace("\n", "\r\n");
     return text;

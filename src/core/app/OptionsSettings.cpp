@@ -2,6 +2,7 @@
 
 #include "formats/TIniFile.h"
 #include "formats/TextCodec.h"
+#include "launch/InstalledScummVM.h"
 #include "launch/SavePathForm.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
@@ -53,7 +54,7 @@ QString scummvmIniIn(const QString &folder)
 
 QString saveFolderAtStart(const QString &iniFolder)
 {
-    const QByteArray stored = TIniFile(scummvmIniIn(iniFolder)).readString("ScummVM", "savepath", QByteArray());
+    const QByteArray stored = InstalledScummVM::readOwnSetting(scummvmIniIn(iniFolder), "savepath");
     return stored.isEmpty() ? currentDirectoryText() : TextCodec::fromConfig(stored);
 }
 
@@ -78,9 +79,12 @@ ClosedPaths storePathsOnClose(const QString &iniFolderText, const QString &saveF
     const bool saveFolderExists = QFileInfo(saveFolderText).isDir();
     if (!saveFolderExists)
         shown.saveFolder = currentDirectoryText();
+    else if (saveFolderText.back().isSpace())
+        // Values are trimmed when read: the separator keeps the final blank.
+        shown.saveFolder = withFinalSeparator(saveFolderText);
     try {
         TIniFile ini(scummvmIniIn(shown.iniFolder));
-        SavePathForm::write(ini, saveFolderExists ? TextCodec::toConfig(saveFolderText) : QByteArray());
+        SavePathForm::write(ini, saveFolderExists ? TextCodec::toConfig(shown.saveFolder) : QByteArray());
     } catch (const EIniFileError &) {
         shown.saveFolder = currentDirectoryText();
     }
@@ -102,6 +106,18 @@ QString withFinalSeparator(const QString &folder)
     if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
         return folder;
     return folder + QLatin1Char('/');
+}
+
+bool storableFolder(const QString &folder)
+{
+    // A line break would end the value and start a line of its own.
+    return !folder.contains(QLatin1Char('\n')) && !folder.contains(QLatin1Char('\r'));
+}
+
+QString unstorableFolderText()
+{
+    return QStringLiteral("The folder's name holds a line break, which ScummVM's configuration file cannot store.\r"
+                          "The savegame path is left as it was.");
 }
 
 QString browserStart(const QString &folder)

@@ -63,6 +63,11 @@ QString withFinalSeparator(const QString &folder);
 // browser's default place (empty).
 QString browserStart(const QString &folder);
 
+// Whether a folder's name can stand as a value of ScummVM's file, and the
+// information shown when it cannot.
+bool storableFolder(const QString &folder);
+QString unstorableFolderText();
+
 // "Tahoma": the interface font when none is stored or chosen.
 QString defaultFontName();
 // The names of the font list: every installed name sorted without regard

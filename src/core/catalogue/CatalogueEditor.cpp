@@ -7,16 +7,13 @@
 #include "formats/TMemIniFile.h"
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
-#include "platform/Paths.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/RegularFile.h"
 
 namespace Catalogue
 {
 
 CatalogueEditor::CatalogueEditor()
-    : CatalogueEditor(catalogueFileName(), Paths::launcherFile(QStringLiteral("BACKUPScummVMRavolt.ini")))
+    : CatalogueEditor(catalogueFileName(), backupFileName())
 {
 }
 
@@ -53,9 +50,18 @@ bool CatalogueEditor::BackupCatalogue()
 std::optional<QByteArray> CatalogueEditor::backUp()
 {
     try {
-        QByteArray text = ReadWholeFile(m_catalogueFile);
-        AtomicFile::write(m_backupFile, text);
-        return text;
+        const RegularFile::Contents file = RegularFile::read(m_catalogueFile);
+        if (file.status != RegularFile::Status::Read)
+            throw AppError(RegularFile::readErrorMessage(m_catalogueFile, file));
+        // A catalogue cut short (a write killed, a copy changing while it is
+        // read) would take the place of the one good copy there is.
+        QString torn = TornCatalogueReason(file.data);
+        if (torn.isEmpty() && file.data.size() != file.size)
+            torn = QStringLiteral("it changed while it was read");
+        if (!torn.isEmpty())
+            throw AppError(TornCatalogueMessage.arg(m_catalogueFile, torn, m_backupFile));
+        AtomicFile::write(m_backupFile, file.data);
+        return file.data;
     } catch (const AppError &e) {
         error(e.message());
         return std::nullopt;
@@ -179,16 +185,17 @@ void CatalogueEditor::btnDiscardChangesClick()
 {
     if (!confirm(DiscardQuestion))
         return;
-    // The catalogue is only given up for a backup that is there to take
-    // its place.
-    QFile backup(m_backupFile);
-    if (QFileInfo(m_backupFile).isDir() || !backup.open(QIODevice::ReadOnly)) {
+    // The catalogue is only given up for a whole backup that is there to
+    // take its place. Its text is written over the catalogue rather than
+    // renamed onto it, so a catalogue that is a link stays one and a
+    // folder that allows no new file is no obstacle.
+    const RegularFile::Contents backup = RegularFile::read(m_backupFile);
+    if (backup.status != RegularFile::Status::Read || !TornCatalogueReason(backup.data).isEmpty()) {
         plain(NoBackupMessage);
         return;
     }
-    backup.close();
     try {
-        AtomicFile::rename(m_backupFile, m_catalogueFile);
+        AtomicFile::write(m_catalogueFile, backup.data);
     } catch (const AppError &e) {
         error(e.message());
         return;

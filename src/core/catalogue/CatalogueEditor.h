@@ -34,7 +34,11 @@ inline const QString RestoreFailedMessage
                      "It is possible that you are running from a read-only location, like a cd :~");
 inline const QString NoBackupMessage
     = QStringLiteral("There is nothing to return to: the copy of ScummVMRavolt.ini made when this window "
-                     "was opened is missing or cannot be read.\rThe games stay as they are.");
+                     "was opened is missing, cannot be read or is not whole.\rThe games stay as they are.");
+// The file, the reason, the backup.
+inline const QString TornCatalogueMessage
+    = QStringLiteral("The catalogue \"%1\" is not whole (%2), so it was not copied to \"%3\"; "
+                     "the earlier copy is kept as it is.");
 
 // The catalogue editor without its window: the fields, the two remembered
 // value sets, the state of the Save and Discard buttons and every

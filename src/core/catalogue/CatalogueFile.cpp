@@ -1,10 +1,11 @@
 #include "catalogue/CatalogueFile.h"
 
+#include "formats/IniText.h"
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 // The resource lives in a static library, so it must be registered by hand.
@@ -21,14 +22,19 @@ QString catalogueFileName()
     return Paths::launcherFile(QStringLiteral("ScummVMRavolt.ini"));
 }
 
+QString backupFileName()
+{
+    return Paths::launcherFile(QStringLiteral("BACKUPScummVMRavolt.ini"));
+}
+
 QByteArray builtInCatalogue()
 {
     static const QByteArray text = [] {
         initCatalogueResource();
-        QFile f(QStringLiteral(":/catalogue/ScummVMRavolt.ini"));
-        if (!f.open(QIODevice::ReadOnly))
+        QByteArray data = RegularFile::readResource(QStringLiteral(":/catalogue/ScummVMRavolt.ini"));
+        if (data.isEmpty())
             qFatal("built-in catalogue missing");
-        return f.readAll();
+        return data;
     }();
     return text;
 }
@@ -47,6 +53,21 @@ EnsureResult EnsureCatalogueFile()
         return EnsureResult::Failed;
     }
     return EnsureResult::Created;
+}
+
+QString TornCatalogueReason(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("it is empty");
+    if (text.back() != '\n' && text.back() != '\r')
+        return QStringLiteral("its last line is cut off");
+    QString reason;
+    IniText::forEachLine(text, [&reason](QByteArrayView raw, qsizetype) {
+        const QByteArrayView line = IniText::trimmed(raw);
+        if (reason.isEmpty() && line.startsWith('[') && !line.endsWith(']'))
+            reason = QStringLiteral("a section header is cut off");
+    });
+    return reason;
 }
 
 } // namespace Catalogue

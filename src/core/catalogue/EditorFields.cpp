@@ -5,9 +5,7 @@
 #include "formats/TextCodec.h"
 #include "platform/AppError.h"
 #include "platform/AtomicFile.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/RegularFile.h"
 
 namespace Catalogue
 {
@@ -127,20 +125,9 @@ QByteArray RewrittenCatalogue(QByteArrayView oldFile, const TMemIniFile &catalog
     return out;
 }
 
-QByteArray ReadWholeFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
-    return data;
-}
-
 void SaveEditorFields(const QString &catalogueFile, const EditorFields &fields)
 {
-    const QByteArray old = ReadWholeFile(catalogueFile);
+    const QByteArray old = RegularFile::readWhole(catalogueFile);
     TMemIniFile catalogue = TMemIniFile::fromText(old);
     WriteEditorFields(catalogue, fields);
     AtomicFile::write(catalogueFile, RewrittenCatalogue(old, catalogue));

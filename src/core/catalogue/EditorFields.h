@@ -68,7 +68,4 @@ QByteArray RewrittenCatalogue(QByteArrayView oldFile, const TMemIniFile &catalog
 // cannot be read or replaced; the file is then as it was.
 void SaveEditorFields(const QString &catalogueFile, const EditorFields &fields);
 
-// The whole file, or AppError with the file error.
-QByteArray ReadWholeFile(const QString &fileName);
-
 } // namespace Catalogue

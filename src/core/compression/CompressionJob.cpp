@@ -5,9 +5,11 @@
 #include "compression/CompressionScript.h"
 #include "platform/AtomicFile.h"
 #include "platform/DesktopOpener.h"
+#include "platform/Paths.h"
 #include "platform/ScriptRunner.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 CompressionJob::CompressionJob(int tool, const CompressionTools::EncoderChoices &choices, const QString &chosenFile,
     const QString &programFolder, const QString &versionText)
@@ -21,33 +23,55 @@ CompressionJob::CompressionJob(int tool, const CompressionTools::EncoderChoices 
 {
 }
 
+namespace
+{
+
+bool ownProgram(const ToolCommand &command)
+{
+    return command.kind == ToolCommand::Kind::OwnProgram;
+}
+
+} // namespace
+
 QString CompressionJob::extension() const
 {
-    return CompressionTools::extension(m_tool, m_compressor);
+    if (ownProgram(m_command))
+        return CompressionTools::extension(m_tool, m_compressor);
+    return u'.' + QFileInfo(m_command.result).suffix();
 }
 
 QString CompressionJob::expectedResult() const
 {
-    return CompressionFiles::ExpectedResult(m_tool, m_compressor, m_chosenFile, m_toolsFolder);
+    return m_command.result;
 }
 
 QString CompressionJob::resultFolder() const
 {
-    return CompressionFiles::ResultFolder(m_tool, m_chosenFile, m_toolsFolder);
+    return QFileInfo(m_command.result).absolutePath();
 }
 
-bool CompressionJob::resultAlreadyThere() const
+QString CompressionJob::earlierResult() const
 {
-    return !CompressionFiles::FindIgnoringCase(
-        CompressionFiles::OverwriteCandidate(m_tool, m_compressor, m_chosenFile, m_toolsFolder))
-                .isEmpty();
+    if (!ownProgram(m_command))
+        return QFileInfo::exists(m_command.result) ? m_command.result : QString();
+    for (const QString &file :
+        { m_command.result, CompressionFiles::OverwriteCandidate(m_tool, m_compressor, m_chosenFile, m_toolsFolder) }) {
+        const QString found = CompressionFiles::FindIgnoringCase(file);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
 }
 
 QString CompressionJob::overwriteQuestion() const
 {
-    return QStringLiteral("A compressed ") + extension()
-        + QStringLiteral(" file already exists in the tools folder, if you continue it will be overwritten.\r"
-                         "Do you want to continue?");
+    // Named by the folder it is really in when that is not the tools folder.
+    const QString earlier = earlierResult();
+    const QString folder = QFileInfo(earlier.isEmpty() ? m_command.result : earlier).absolutePath();
+    const QString where
+        = folder == QFileInfo(m_toolsFolder).absoluteFilePath() ? QStringLiteral("the tools folder") : folder;
+    return QStringLiteral("A compressed ") + extension() + QStringLiteral(" file already exists in ") + where
+        + QStringLiteral(", if you continue it will be overwritten.\rDo you want to continue?");
 }
 
 QStringList CompressionJob::batchLines() const
@@ -66,16 +90,21 @@ void CompressionJob::writeFiles()
     m_written = true;
 }
 
-bool CompressionJob::run() const
+bool CompressionJob::run(const std::function<void(const QByteArray &)> &output) const
 {
     if (!m_written)
         return false;
-    return ScriptRunner::runAndWait(CompressionFiles::scriptFile(m_programFolder), m_programFolder);
+    const QString script = CompressionFiles::scriptFile(m_programFolder);
+    if (output)
+        return ScriptRunner::runReading(script, m_programFolder, output);
+    return ScriptRunner::runAndWait(script, m_programFolder);
 }
 
 bool CompressionJob::openResultFolder() const
 {
-    if (CompressionFiles::FindIgnoringCase(expectedResult()).isEmpty())
+    const bool there = ownProgram(m_command) ? !CompressionFiles::FindIgnoringCase(m_command.result).isEmpty()
+                                             : QFileInfo(m_command.result).isFile();
+    if (!there)
         return false;
     DesktopOpener::openFile(resultFolder());
     return true;
@@ -87,5 +116,7 @@ void CompressionJob::cleanUp() const
         m_tool, m_chosenFile, m_toolsFolder, CompressionFiles::batchFile(m_programFolder));
     for (const QString &file : files)
         QFile::remove(file);
+    for (const QString &name : m_command.moreTemporaryFiles)
+        QFile::remove(Paths::join(m_toolsFolder, name));
     QFile::remove(CompressionFiles::scriptFile(m_programFolder));
 }

@@ -2,6 +2,8 @@
 
 #include "compression/BatchFile.h"
 
+#include <QRegularExpression>
+
 namespace CompressionScript
 {
 
@@ -14,6 +16,17 @@ QByteArray say(const QString &text)
 }
 
 } // namespace
+
+QString ShownOutput(const QString &output)
+{
+    // Escape, "[", parameters, one final letter; a lone escape goes too.
+    static const QRegularExpression control(QStringLiteral("\x1b(\\[[0-9;?]*[@-~])?"));
+    QString text = output;
+    text.remove(control);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
 
 QByteArray Quoted(const QString &text)
 {
@@ -43,8 +56,8 @@ QByteArray Contents(const Inputs &in)
             say(QStringLiteral("ScummVM Ravolt ") + in.versionText), stars })
         s += "    " + line;
     s += "fi\n";
-    // The pause: returns at once when there is no one to answer.
-    s += "printf '%s' 'Press Enter to continue . . . '\nread reply\n";
+    // The pause, where someone can answer it at a terminal.
+    s += "if [ -t 0 ]; then\n    printf '%s' 'Press Enter to continue . . . '\n    read reply\nfi\n";
     return s;
 }
 

@@ -21,6 +21,10 @@ struct Inputs {
 
 QByteArray Contents(const Inputs &inputs);
 
+// The script's output as a text view shows it: line ends as new lines,
+// a carriage return alone too, terminal control sequences left out.
+QString ShownOutput(const QString &output);
+
 // The text as one single-quoted shell word.
 QByteArray Quoted(const QString &text);
 

@@ -18,8 +18,6 @@ using IniText::trimmed;
 namespace
 {
 
-constexpr qsizetype MaxValueLength = 2047;
-
 // The key of a line that holds one, else an empty view.
 QByteArrayView lineKey(QByteArrayView trimmedLine)
 {
@@ -188,7 +186,7 @@ public:
             const QByteArrayView k = lineKey(line);
             if (!k.isEmpty() && equalsNoCase(k, key)) {
                 const QByteArrayView v = trimmed(line.sliced(line.indexOf('=') + 1));
-                *value = v.first(qMin(MaxValueLength, v.size())).toByteArray();
+                *value = v.toByteArray();
                 found = true;
             }
         });
@@ -312,11 +310,16 @@ void TIniFile::deleteKey(QByteArrayView section, QByteArrayView key)
 
 void TIniFile::writeStrings(const QList<Change> &changes)
 {
+    edit([&changes](const QByteArray &data) { return applyChanges(data, changes); });
+}
+
+void TIniFile::edit(const std::function<QByteArray(const QByteArray &)> &change)
+{
     QByteArray data;
     if (!readFile(m_fileName, &data))
         throw EIniFileError(QStringLiteral("Unable to write to %1").arg(m_fileName));
     const bool exists = QFileInfo::exists(m_fileName);
-    const QByteArray out = applyChanges(data, changes);
+    const QByteArray out = change(data);
     // Deleting from a file that is not there leaves it not there.
     if (!exists && out.isEmpty())
         return;

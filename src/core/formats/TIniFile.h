@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // An INI file changed in place: every read and write goes to the file, and
 // a write touches only the one key's line, so comments, spacing and every
 // other line stay exactly as they were.
@@ -21,7 +23,9 @@ public:
 
     const QString &fileName() const { return m_fileName; }
 
-    // The trimmed value, at most 2047 bytes, or def.
+    // The trimmed value, or def. Whole however long: the profile functions'
+    // 2047-character buffer is Windows' own, and a value cut on reading
+    // would be written back cut (a long save folder lost on closing Options).
     QByteArray readString(QByteArrayView section, QByteArrayView key, const QByteArray &def) const;
     int readInteger(QByteArrayView section, QByteArrayView key, int def) const;
 
@@ -33,6 +37,9 @@ public:
     // Many keys in one read and one write, with the same result as one
     // writeString per change in the given order.
     void writeStrings(const QList<Change> &changes);
+    // Rewrites the file as `change` turns its whole text (empty when it is
+    // missing); throws as the writes do.
+    void edit(const std::function<QByteArray(const QByteArray &)> &change);
 
     // readString on the text of a file.
     static QByteArray readStringFrom(

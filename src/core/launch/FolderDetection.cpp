@@ -36,32 +36,81 @@ void FolderDetection::start(const QString &folder)
     thread->start();
 }
 
+namespace
+{
+
+// "A", "A and B", "A, B and C".
+QString namesList(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.value(0);
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.back();
+}
+
+// The games found, each once, by the catalogue's name where it has one.
+QStringList detectedNames(const QList<ScummVMAdaptation::DetectedGame> &games,
+    const std::function<QString(const QString &target)> &catalogueName)
+{
+    QStringList ids;
+    QStringList names;
+    for (const ScummVMAdaptation::DetectedGame &game : games) {
+        if (ids.contains(game.gameId, Qt::CaseInsensitive))
+            continue;
+        ids.append(game.gameId);
+        const QString name = catalogueName(game.gameId);
+        names.append(!name.isEmpty() ? name : !game.description.isEmpty() ? game.description : game.gameId);
+    }
+    return names;
+}
+
+bool holds(const QList<ScummVMAdaptation::DetectedGame> &games, const QString &target)
+{
+    for (const ScummVMAdaptation::DetectedGame &game : games) {
+        if (game.gameId.compare(target, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 BrowseDetection DecideBrowseDetection(const QString &chosenTarget, const QList<ScummVMAdaptation::DetectedGame> &games,
     const std::function<QString(const QString &target)> &catalogueName)
 {
     BrowseDetection decision;
-    if (games.isEmpty())
+    const QStringList names = detectedNames(games, catalogueName);
+    if (names.isEmpty())
         return decision;
+    if (names.size() > 1) {
+        // Which of them the user means is the user's to say.
+        decision.nameGame = namesList(names);
+        return decision;
+    }
     if (chosenTarget.isEmpty()) {
-        for (const ScummVMAdaptation::DetectedGame &game : games) {
-            if (!catalogueName(game.gameId).isEmpty()) {
-                decision.chooseTarget = game.gameId;
-                break;
-            }
-        }
+        if (!catalogueName(games.front().gameId).isEmpty())
+            decision.chooseTarget = games.front().gameId;
         return decision;
     }
-    for (const ScummVMAdaptation::DetectedGame &game : games) {
-        if (game.gameId.compare(chosenTarget, Qt::CaseInsensitive) == 0)
-            return decision; // the chosen game's own folder
-    }
-    const ScummVMAdaptation::DetectedGame &first = games.front();
-    const QString name = catalogueName(first.gameId);
-    decision.nameGame = !name.isEmpty() ? name : !first.description.isEmpty() ? first.description : first.gameId;
+    if (!holds(games, chosenTarget))
+        decision.nameGame = names.front();
     return decision;
 }
 
-QString DetectedGameHint(const QString &gameName)
+QString RunDetectionQuestion(const QString &chosenTarget,
+    const std::optional<QList<ScummVMAdaptation::DetectedGame>> &games,
+    const std::function<QString(const QString &target)> &catalogueName)
 {
-    return QStringLiteral("This folder holds ") + gameName;
+    if (!games || holds(*games, chosenTarget))
+        return {};
+    const QStringList names = detectedNames(*games, catalogueName);
+    if (names.isEmpty())
+        return QStringLiteral("ScummVM finds no game in this folder.\nRun anyway?");
+    const QString chosen = catalogueName(chosenTarget);
+    return QStringLiteral("This folder holds %1, not %2.\nRun anyway?")
+        .arg(namesList(names), chosen.isEmpty() ? chosenTarget : chosen);
+}
+
+QString DetectedGameHint(const QString &gameNames)
+{
+    return QStringLiteral("This folder holds ") + gameNames;
 }

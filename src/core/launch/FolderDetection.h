@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <functional>
+#include <optional>
 
 // Asks the installed ScummVM, off the window's thread, which game a folder
 // holds; `detected` arrives on the thread that asked.
@@ -33,8 +34,9 @@ private:
 };
 
 // What Browse does with what was detected: the target to choose when no
-// game is chosen and the catalogue has one of them, or the game to name
-// when another one is chosen. Both empty: nothing changes.
+// game is chosen and the catalogue has the one game found, or the games to
+// name when another one is chosen or several were found (none is chosen
+// then). Both empty: nothing changes.
 struct BrowseDetection {
     QString chooseTarget;
     QString nameGame;
@@ -42,5 +44,12 @@ struct BrowseDetection {
 BrowseDetection DecideBrowseDetection(const QString &chosenTarget, const QList<ScummVMAdaptation::DetectedGame> &games,
     const std::function<QString(const QString &target)> &catalogueName);
 
-// The balloon text naming the game the browsed folder holds.
-QString DetectedGameHint(const QString &gameName);
+// The balloon text naming the games the browsed folder holds.
+QString DetectedGameHint(const QString &gameNames);
+
+// The question Run asks before starting ScummVM on a folder where its
+// detection found no game, or games other than the chosen one; empty
+// when it found the chosen game or gave no answer.
+QString RunDetectionQuestion(const QString &chosenTarget,
+    const std::optional<QList<ScummVMAdaptation::DetectedGame>> &games,
+    const std::function<QString(const QString &target)> &catalogueName);

@@ -8,6 +8,7 @@
 #include "launch/RunGame.h"
 #include "platform/ProgramStarter.h"
 #include "platform/ProgramVersion.h"
+#include "platform/RegularFile.h"
 #include "settings/ScummVMIni.h"
 
 #include <QDateTime>
@@ -65,14 +66,62 @@ ScummVMAdaptation::Installed read(const QStringList &arguments)
     return installed;
 }
 
-QList<ScummVMAdaptation::DetectedGame> detectGames(const QString &program, const QString &folder)
+std::optional<QList<ScummVMAdaptation::DetectedGame>> askDetection(const QString &program, const QString &folder)
 {
     if (program.isEmpty() || folder.trimmed().isEmpty() || !ScummVMAdaptation::adapts(versionNumbers(program)))
-        return {};
+        return std::nullopt;
     const ProgramOutput out = ProgramStarter::runAndRead(
         program, { QStringLiteral("--detect"), QStringLiteral("--path=") + folder }, QuestionTimeoutMs);
-    return out.finished ? ScummVMAdaptation::parseDetectedGames(out.standardOutput)
-                        : QList<ScummVMAdaptation::DetectedGame>();
+    if (!out.finished)
+        return std::nullopt;
+    return ScummVMAdaptation::parseDetectedGames(out.standardOutput);
+}
+
+QList<ScummVMAdaptation::DetectedGame> detectGames(const QString &program, const QString &folder)
+{
+    return askDetection(program, folder).value_or(QList<ScummVMAdaptation::DetectedGame>());
+}
+
+QStringList listSaves(const QString &program, const QString &iniPath, const QString &target)
+{
+    if (program.isEmpty() || target.isEmpty())
+        return {};
+    // A missing file is not created by this question.
+    const ProgramOutput out = ProgramStarter::runAndRead(program,
+        { QStringLiteral("--list-saves"), QStringLiteral("--config=") + iniPath, QStringLiteral("--game=") + target },
+        QuestionTimeoutMs);
+    return out.finished ? ScummVMAdaptation::parseSaveList(out.standardOutput) : QStringList();
+}
+
+QByteArray readOwnSetting(const QString &iniPath, QByteArrayView key, const QStringList &version)
+{
+    const RegularFile::Contents file = RegularFile::read(iniPath);
+    return ScummVMAdaptation::readOwnValue(file.data, key, version, QByteArray());
+}
+
+QByteArray readOwnSetting(const QString &iniPath, QByteArrayView key)
+{
+    const RegularFile::Contents file = RegularFile::read(iniPath);
+    const QStringList before2 { QStringLiteral("1") };
+    const QStringList from2 { QStringLiteral("2") };
+    const QByteArray asBefore = ScummVMAdaptation::readOwnValue(file.data, key, before2, QByteArray());
+    if (asBefore == ScummVMAdaptation::readOwnValue(file.data, key, from2, QByteArray()))
+        return asBefore;
+    return ScummVMAdaptation::readOwnValue(file.data, key, versionNumbers(ScummVMProgramPath()), QByteArray());
+}
+
+void writeOwnSetting(
+    TIniFile &scummvmIni, const QByteArray &key, const QByteArray &value, bool remove, const QStringList &version)
+{
+    const QByteArray section = ScummVMAdaptation::ownSection(version);
+    if (!ScummVMAdaptation::ownSectionInSmallLetters(version)) {
+        scummvmIni.writeStrings({ { section, key, value, remove } });
+        return;
+    }
+    scummvmIni.edit([&](const QByteArray &text) {
+        return TIniFile::applyChanges(
+            ScummVMAdaptation::withOwnSectionFolded(text), { { section, key, value, remove } });
+    });
 }
 
 } // namespace InstalledScummVM
@@ -135,8 +184,15 @@ void WriteAdaptedGameSettings(const TLaunchSettings &settings, const ScummVMAdap
     if (!written.hadGameId)
         written.detected = InstalledScummVM::detectGames(ScummVMProgramPath(), settings.GamePath.trimmed());
     const QList<TIniFile::Change> changes = ScummVMAdaptation::followUpChanges(written, installed);
-    if (!changes.isEmpty())
-        TIniFile(GetScummVMIniPath()).writeStrings(changes);
+    // An earlier spelling of ScummVM's own section is folded in at this
+    // write too.
+    const QString iniPath = GetScummVMIniPath();
+    const QByteArray text = RegularFile::read(iniPath).data;
+    if (changes.isEmpty() && ScummVMAdaptation::withOwnSectionFolded(text) == text)
+        return;
+    TIniFile(iniPath).edit([&changes](const QByteArray &current) {
+        return TIniFile::applyChanges(ScummVMAdaptation::withOwnSectionFolded(current), changes);
+    });
 }
 
 QStringList AdaptedArguments(
@@ -144,6 +200,9 @@ QStringList AdaptedArguments(
 {
     if (!ScummVMAdaptation::adapts(installed.version))
         return arguments;
-    return ScummVMAdaptation::arguments(
-        arguments, installed, sectionValues(TextCodec::toConfig(target)).value("gfx_mode"));
+    // The game's own mode, else ScummVM's general one.
+    QByteArray gfxMode = sectionValues(TextCodec::toConfig(target)).value("gfx_mode");
+    if (gfxMode.isEmpty())
+        gfxMode = InstalledScummVM::readOwnSetting(GetScummVMIniPath(), "gfx_mode", installed.version);
+    return ScummVMAdaptation::arguments(arguments, installed, gfxMode);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "formats/TIniFile.h"
 #include "launch/GameSettingsStore.h"
 #include "launch/ScummVMAdaptation.h"
 #include "launch/TLaunchSettings.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 // The installed ScummVM as the launcher asks it, and the launcher's reads
 // and writes of its configuration adapted to it.
@@ -23,10 +26,29 @@ QStringList versionNumbers(const QString &program);
 // arguments ask for the system MIDI output.
 ScummVMAdaptation::Installed read(const QStringList &arguments);
 
-// What `--detect` finds in the folder; empty for a version that is not
-// adapted, for nothing found and for a program that does not answer in
+// What `--detect` finds in the folder; none for a version that is not
+// adapted, an empty folder text and a program that does not answer in
 // time. Any thread.
+std::optional<QList<ScummVMAdaptation::DetectedGame>> askDetection(const QString &program, const QString &folder);
+// The same, with no answer read as nothing found.
 QList<ScummVMAdaptation::DetectedGame> detectGames(const QString &program, const QString &folder);
+
+// The Load Game items of the target as `--list-saves` gives them, with
+// ScummVM reading the configuration file given; empty when the program
+// does not answer in time. Any thread.
+QStringList listSaves(const QString &program, const QString &iniPath, const QString &target);
+
+// A key of ScummVM's own section in the file, as the version reads it.
+QByteArray readOwnSetting(const QString &iniPath, QByteArrayView key, const QStringList &version);
+// The same for the installed ScummVM, asked only when the file's spellings
+// make the version matter.
+QByteArray readOwnSetting(const QString &iniPath, QByteArrayView key);
+// Writes (or with an empty `remove`, deletes) a key of the own section in
+// the version's spelling, folding other spellings into it for ScummVM 2.
+// Every other line stays. Throws EIniFileError when the file cannot be
+// written.
+void writeOwnSetting(
+    TIniFile &scummvmIni, const QByteArray &key, const QByteArray &value, bool remove, const QStringList &version);
 
 } // namespace InstalledScummVM
 

@@ -1,8 +1,8 @@
 #include "launch/SavePathForm.h"
 
 #include "formats/TIniFile.h"
+#include "launch/InstalledScummVM.h"
 #include "launch/RunGame.h"
-#include "platform/ProgramVersion.h"
 
 namespace SavePathForm
 {
@@ -29,14 +29,15 @@ void write(TIniFile &scummvmIni, const QByteArray &folder, DefaultForm defaultFo
 
 void write(TIniFile &scummvmIni, const QByteArray &folder)
 {
-    DefaultForm form = DefaultForm::EmptyValue;
-    if (folder.isEmpty()) {
-        // Asked only when it matters: it starts the interpreter.
-        const QString program = ScummVMProgramPath();
-        if (!program.isEmpty())
-            form = defaultFormFor(ProgramVersion::versionNumbers(program));
+    // Asking starts the interpreter; the answer is remembered.
+    const QString program = ScummVMProgramPath();
+    const QStringList version = program.isEmpty() ? QStringList() : InstalledScummVM::versionNumbers(program);
+    if (ScummVMAdaptation::ownSectionInSmallLetters(version)) {
+        InstalledScummVM::writeOwnSetting(
+            scummvmIni, "savepath", folder, folder.isEmpty() && defaultFormFor(version) == DefaultForm::NoKey, version);
+        return;
     }
-    write(scummvmIni, folder, form);
+    write(scummvmIni, folder, defaultFormFor(version));
 }
 
 } // namespace SavePathForm

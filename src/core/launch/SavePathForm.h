@@ -23,7 +23,8 @@ enum class DefaultForm {
 DefaultForm defaultFormFor(const QStringList &versionNumbers);
 
 // Writes the folder (empty: ScummVM's default) in the installed ScummVM's
-// form. Throws EIniFileError when the file cannot be written.
+// form, into its own section as it spells it. Throws EIniFileError when
+// the file cannot be written.
 void write(TIniFile &scummvmIni, const QByteArray &folder);
 void write(TIniFile &scummvmIni, const QByteArray &folder, DefaultForm defaultForm);
 

@@ -1,9 +1,16 @@
 #include "launch/ScummVMAdaptation.h"
 
+#include "formats/IniText.h"
 #include "formats/TextCodec.h"
 #include "launch/GameOptionWords.h"
 
+#include <QSet>
+
+#include <QSet>
+
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace ScummVMAdaptation
 {
@@ -62,6 +69,45 @@ void appendScaler(QStringList &out, const QString &filterWord, const QString &as
     out.append(QStringLiteral("--scale-factor=") + QString::number(scaler.factor));
 }
 
+// ScummVM's own section as 2.x names it.
+const QByteArray smallLetters = QByteArrayLiteral("scummvm");
+// As the launcher always wrote it.
+const QByteArray capitalised = QByteArrayLiteral("ScummVM");
+
+// The graphics mode that draws through the scalers, and those that do not.
+const QString surfaceMode = QStringLiteral("surfacesdl");
+const std::array<QLatin1String, 2> openGlModes { { QLatin1String("opengl"), QLatin1String("opengl3d") } };
+
+// One line of an INI text, its ending kept.
+struct TextLine {
+    QByteArrayView text;
+    QByteArrayView ending;
+    QByteArrayView trimmed;
+};
+
+std::vector<TextLine> linesOf(QByteArrayView body)
+{
+    std::vector<TextLine> lines;
+    IniText::forEachLine(body, [&](QByteArrayView line, qsizetype endLen) {
+        lines.push_back({ line, QByteArrayView(line.data() + line.size(), endLen), IniText::trimmed(line) });
+    });
+    return lines;
+}
+
+// The key of a key line, else an empty view.
+QByteArrayView keyOf(QByteArrayView trimmedLine)
+{
+    if (trimmedLine.isEmpty() || trimmedLine.front() == ';' || IniText::isSectionHeader(trimmedLine))
+        return {};
+    const qsizetype eq = trimmedLine.indexOf('=');
+    return eq <= 0 ? QByteArrayView() : IniText::trimmed(trimmedLine.first(eq));
+}
+
+bool isOwnSpelling(QByteArrayView name)
+{
+    return IniText::equalsNoCase(name, smallLetters);
+}
+
 } // namespace
 
 bool adapts(const QStringList &version)
@@ -71,6 +117,146 @@ bool adapts(const QStringList &version)
     const int major = version.value(0).toInt();
     const int minor = version.value(1).toInt();
     return major > 2 || (major == 2 && minor >= 5);
+}
+
+bool ownSectionInSmallLetters(const QStringList &version)
+{
+    return !version.isEmpty() && version.value(0).toInt() >= 2;
+}
+
+QByteArray ownSection(const QStringList &version)
+{
+    return ownSectionInSmallLetters(version) ? smallLetters : capitalised;
+}
+
+QByteArray readOwnValue(QByteArrayView iniText, QByteArrayView key, const QStringList &version, const QByteArray &def)
+{
+    if (!ownSectionInSmallLetters(version))
+        return TIniFile::readStringFrom(iniText, capitalised, key, def);
+    // The first value in "[scummvm]" itself, else the first in another spelling.
+    std::optional<QByteArray> own;
+    std::optional<QByteArray> other;
+    // 0: none of ours, 1: the first "[scummvm]", 2: any other spelling or
+    // a repeat, as withOwnSectionFolded ranks them.
+    int section = 0;
+    bool seenOwn = false;
+    for (const TextLine &line : linesOf(iniText.sliced(IniText::bomLength(iniText)))) {
+        if (IniText::isSectionHeader(line.trimmed)) {
+            const QByteArrayView name = IniText::sectionName(line.trimmed);
+            section = name == smallLetters && !seenOwn ? 1 : isOwnSpelling(name) ? 2 : 0;
+            seenOwn = seenOwn || section == 1;
+            continue;
+        }
+        std::optional<QByteArray> &slot = section == 1 ? own : other;
+        if (section == 0 || slot || !IniText::equalsNoCase(keyOf(line.trimmed), key))
+            continue;
+        slot = IniText::trimmed(line.trimmed.sliced(line.trimmed.indexOf('=') + 1)).toByteArray();
+    }
+    return own ? *own : other ? *other : def;
+}
+
+QByteArray withOwnSectionFolded(const QByteArray &iniText)
+{
+    const qsizetype bom = IniText::bomLength(iniText);
+    const std::vector<TextLine> lines = linesOf(QByteArrayView(iniText).sliced(bom));
+    // Each line's section: -1 before any, else the index of its header line.
+    std::vector<qsizetype> headerOf(lines.size(), -1);
+    qsizetype target = -1; // the header line of "[scummvm]"
+    qsizetype firstOther = -1;
+    int spellings = 0;
+    qsizetype header = -1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (IniText::isSectionHeader(lines[i].trimmed)) {
+            header = qsizetype(i);
+            const QByteArrayView name = IniText::sectionName(lines[i].trimmed);
+            if (isOwnSpelling(name)) {
+                ++spellings;
+                if (name == smallLetters && target < 0)
+                    target = header;
+                else if (firstOther < 0)
+                    firstOther = header;
+            }
+        }
+        headerOf[i] = header;
+    }
+    if (firstOther < 0 || (target >= 0 && spellings == 1))
+        return iniText;
+    const bool renamed = target < 0;
+    if (renamed)
+        target = firstOther;
+
+    auto inOwn = [&](size_t i) {
+        const qsizetype h = headerOf[i];
+        return h >= 0 && qsizetype(i) != h && isOwnSpelling(IniText::sectionName(lines[size_t(h)].trimmed));
+    };
+    QSet<QByteArray> held;
+    qsizetype lastKeyOfTarget = target;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (headerOf[i] == target && qsizetype(i) != target && !keyOf(lines[i].trimmed).isEmpty()) {
+            held.insert(IniText::folded(keyOf(lines[i].trimmed)));
+            lastKeyOfTarget = qsizetype(i);
+        }
+    }
+    // Keys of the other spellings, in file order; a key the target holds
+    // already is ScummVM's own current value and stays.
+    QByteArray moved;
+    std::vector<bool> dropped(lines.size(), false);
+    const QByteArray lineEnd = [&] {
+        for (const TextLine &line : lines) {
+            if (!line.ending.isEmpty())
+                return line.ending.toByteArray();
+        }
+        return QByteArray("\n");
+    }();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const qsizetype h = headerOf[i];
+        if (h == target)
+            continue;
+        if (qsizetype(i) == h) {
+            dropped[i] = isOwnSpelling(IniText::sectionName(lines[i].trimmed));
+            continue;
+        }
+        if (!inOwn(i))
+            continue;
+        const QByteArrayView key = keyOf(lines[i].trimmed);
+        if (key.isEmpty())
+            continue;
+        dropped[i] = true;
+        const QByteArray folded = IniText::folded(key);
+        if (held.contains(folded))
+            continue;
+        held.insert(folded);
+        moved += lines[i].text.toByteArray() + lineEnd;
+    }
+
+    QByteArray out = iniText.left(bom);
+    out.reserve(iniText.size() + 16);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (dropped[i])
+            continue;
+        if (qsizetype(i) == target && renamed) {
+            out += "[" + smallLetters + "]";
+        } else {
+            out += lines[i].text;
+        }
+        out += lines[i].ending;
+        if (qsizetype(i) == lastKeyOfTarget && !moved.isEmpty()) {
+            // A last line without an ending gets one before more follow.
+            if (lines[i].ending.isEmpty())
+                out += lineEnd;
+            out += moved;
+        }
+    }
+    return out;
+}
+
+bool ignoresScalers(const QString &gfxMode)
+{
+    for (const QLatin1String &mode : openGlModes) {
+        if (gfxMode.compare(mode, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 Scaler scalerOf(int graphicsFilter)
@@ -114,13 +300,17 @@ QStringList arguments(const QStringList &arguments, const Installed &installed, 
     if (!adapts(installed.version))
         return arguments;
     const QString midi = systemMidiDevice(installed.musicDevices);
-    const bool overrideStored = convertedByScummVM(TextCodec::fromConfig(storedGfxMode));
+    const QString stored = TextCodec::fromConfig(storedGfxMode);
+    // The mode the command line names so that the stored one gives way.
+    const QString overriding = convertedByScummVM(stored) ? QStringLiteral("default")
+        : ignoresScalers(stored)                          ? surfaceMode
+                                                          : QString();
     QStringList out;
     out.reserve(arguments.size() + 2);
     auto scalerOfWord = [&](const QString &word, const QString &asIs) {
-        if (overrideStored
+        if (!overriding.isEmpty()
             && !scalerOf(GameOptionWords::indexOf(GameOptionWords::graphicsFilters(), word)).name.isEmpty())
-            out.append(QStringLiteral("-gdefault"));
+            out.append(QStringLiteral("-g") + overriding);
         appendScaler(out, word, asIs);
     };
     for (const QString &argument : arguments) {
@@ -253,6 +443,36 @@ QList<DetectedGame> parseDetectedGames(const QByteArray &output)
         games.append(game);
     }
     return games;
+}
+
+QStringList parseSaveList(const QByteArray &output)
+{
+    // A header, a rule of dashes, then "  SLOT DESCRIPTION" per save; the
+    // description is the rest of the line, in UTF-8.
+    QStringList items;
+    bool listing = false;
+    for (const QByteArray &raw : output.split('\n')) {
+        QString line = QString::fromUtf8(raw);
+        line.remove(u'\r');
+        const QString trimmed = line.trimmed();
+        if (!listing) {
+            listing = trimmed.startsWith(QLatin1String("----"));
+            continue;
+        }
+        qsizetype end = 0;
+        if (end < trimmed.size() && trimmed[end] == u'-')
+            ++end;
+        while (end < trimmed.size() && trimmed[end].isDigit() && trimmed[end].unicode() < 128)
+            ++end;
+        bool ok = false;
+        const int slot = trimmed.left(end).toInt(&ok);
+        if (!ok || (end < trimmed.size() && !trimmed[end].isSpace())) {
+            listing = false; // past the list
+            continue;
+        }
+        items.append(QString::number(slot) + QStringLiteral(": ") + trimmed.mid(end).trimmed());
+    }
+    return items;
 }
 
 QStringList parseMusicDevices(const QByteArray &output)

@@ -29,6 +29,21 @@ struct Installed {
 // 2.5.0 and later.
 bool adapts(const QStringList &version);
 
+// ScummVM's own section. ScummVM 2 reads only "[scummvm]", in small
+// letters, as its own; a section of another spelling (the launcher's
+// earlier "[ScummVM]") is then a game target to it.
+bool ownSectionInSmallLetters(const QStringList &version);
+QByteArray ownSection(const QStringList &version);
+// A key of ScummVM's own section in the text of its file, as the version
+// reads it; for ScummVM 2 a key left in a section of another spelling
+// still counts when "[scummvm]" lacks it.
+QByteArray readOwnValue(QByteArrayView iniText, QByteArrayView key, const QStringList &version, const QByteArray &def);
+// The text with every other spelling of the own section folded into
+// "[scummvm]" (the first other one renamed when there is none): their keys
+// move to its end unless it holds them already, and every other line
+// stays where it was. The text itself when there is nothing to fold.
+QByteArray withOwnSectionFolded(const QByteArray &iniText);
+
 // The graphics filter of a list index as that version's scaler and factor.
 struct Scaler {
     QString name;
@@ -49,9 +64,11 @@ bool needsMusicDevices(const QStringList &arguments);
 // The argument list as the installed ScummVM reads it: a filter as scaler
 // and factor, the system MIDI output by its name there, renamed options by
 // their new names. Everything else, typed text included, stays.
-// storedGfxMode is the gfx_mode the game's section holds: an old filter
-// word there would win over the command line's scaler, so the backend's
-// default mode is then named on the command line, which wins over it.
+// storedGfxMode is the gfx_mode that counts for the game (its section's,
+// else the own section's): an old filter word there would win over the
+// command line's scaler, so the backend's default mode is then named on
+// the command line, which wins over it; a mode that ignores scalers gives
+// way in the same way to the one that honours them.
 QStringList arguments(
     const QStringList &arguments, const Installed &installed, const QByteArray &storedGfxMode = QByteArray());
 
@@ -84,9 +101,16 @@ struct WrittenSection {
 };
 QList<TIniFile::Change> followUpChanges(const WrittenSection &written, const Installed &installed);
 
+// A graphics mode of that version's own that draws without the scalers
+// (its OpenGL modes).
+bool ignoresScalers(const QString &gfxMode);
+
 // The games of `scummvm --detect` output; empty when it lists none.
 QList<DetectedGame> parseDetectedGames(const QByteArray &output);
 // The device ids of `scummvm --list-audio-devices` output.
 QStringList parseMusicDevices(const QByteArray &output);
+// The saved games of `scummvm --list-saves --game=TARGET` output, as Load
+// Game items "slot: description", in the order listed.
+QStringList parseSaveList(const QByteArray &output);
 
 } // namespace ScummVMAdaptation

@@ -1,13 +1,29 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where the launcher's files and ScummVM's files live on this system.
 namespace Paths
 {
 
 // The folder of the launcher's executable, with a trailing separator.
+QString executableFolder();
+// The launcher's own executable, full path (what a scheduler starts).
+QString executablePath();
+// Tests stand a program of their own in for the executable; empty restores it.
+void setExecutablePath(const QString &path);
+// The folders the program's own modules are looked for in, in order:
+// beside the executable (a build folder, a portable copy), then the
+// private library folder of an install, found relative to the executable.
+QStringList moduleFolders();
+
+// Where the launcher keeps its files, with a trailing separator: the
+// executable's folder when this user may write into it, otherwise a folder
+// of the user's own, $XDG_DATA_HOME/Ravolt/, created when first asked.
 QString launcherFolder();
+// That rule for a given executable folder.
+QString launcherFolderFor(const QString &executableFolder);
 // Tests put the launcher's folder somewhere of their own.
 void setLauncherFolder(const QString &folder);
 // The launcher's folder followed by a file name.

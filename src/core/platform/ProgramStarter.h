@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 // How a started program's window first appears, where the system has such
 // a choice.
 enum class ShowMode {
@@ -70,6 +72,10 @@ bool startDetached(const QString &program, const QStringList &arguments, ShowMod
 // every 10 ms, so its windows keep painting. False when it could not be
 // started.
 bool startAndWait(const QString &program, const QStringList &arguments, const QString &workingFolder);
+// The same, handing over what it prints on its standard output and error,
+// in the order printed, as it comes.
+bool startAndWaitReading(const QString &program, const QStringList &arguments, const QString &workingFolder,
+    const std::function<void(const QByteArray &)> &output);
 // The same with the given working folder, shown normally.
 bool startDetachedIn(const QString &program, const QStringList &arguments, const QString &workingFolder);
 // Starts it in the same way and watches it for watchMs. Null when it could
@@ -79,7 +85,9 @@ WatchedProgram *startWatched(
     const QString &program, const QStringList &arguments, ShowMode showMode, int watchMs, QObject *parent);
 
 // Runs the program, waits at most timeoutMs for it to end (then ends it)
-// and returns what it printed. Safe to call from any thread.
-ProgramOutput runAndRead(const QString &program, const QStringList &arguments, int timeoutMs);
+// and returns what it printed. Safe to call from any thread. An empty
+// working folder leaves the current one.
+ProgramOutput runAndRead(
+    const QString &program, const QStringList &arguments, int timeoutMs, const QString &workingFolder = QString());
 
 } // namespace ProgramStarter

@@ -1,9 +1,13 @@
 #include "platform/SettingsRegistryStore.h"
 
 #include "platform/AppError.h"
+#include "platform/AtomicFile.h"
 #include "platform/RegularFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -20,6 +24,37 @@ QString valueKey(const QString &group, const QString &name)
 {
     const QString leaf = name.isEmpty() ? QStringLiteral("Default") : name;
     return group.isEmpty() ? leaf : group + QLatin1Char('/') + leaf;
+}
+
+// QSettings replaces its file through a new one beside it. Where the
+// folder allows none, the same change is made on a copy in the user's
+// state folder, and its text goes in through AtomicFile, which rewrites
+// the file in place behind a journal.
+bool writeThroughCopy(const QString &file, const QString &key, const QVariant &value)
+{
+    const RegularFile::Contents old = RegularFile::read(file);
+    const QString stateFolder = QFileInfo(AtomicFile::journalFolder()).path();
+    if (old.status != RegularFile::Status::Read || !QDir().mkpath(stateFolder))
+        return false;
+    QTemporaryDir staging(stateFolder + QStringLiteral("/settings-XXXXXX"));
+    const QString copy = staging.filePath(QFileInfo(file).fileName());
+    try {
+        AtomicFile::write(copy, old.data);
+        {
+            QSettings settings(copy, QSettings::IniFormat);
+            settings.setValue(key, value);
+            settings.sync();
+            if (settings.status() != QSettings::NoError)
+                return false;
+        }
+        const RegularFile::Contents changed = RegularFile::read(copy);
+        if (changed.status != RegularFile::Status::Read)
+            return false;
+        AtomicFile::write(file, changed.data);
+    } catch (const EIniFileError &) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -105,9 +140,11 @@ void SettingsRegistryStore::write(RegistryRoot root, const QString &keyPath, con
     } catch (const EJclRegistryError &) {
         throw EJclRegistryError(QStringLiteral("Unable to write value \"%1\"").arg(describe(keyPath, name)));
     }
-    loc.settings->setValue(valueKey(loc.group, name), value);
+    const QString key = valueKey(loc.group, name);
+    loc.settings->setValue(key, value);
     loc.settings->sync();
-    if (loc.settings->status() != QSettings::NoError)
+    if (loc.settings->status() != QSettings::NoError
+        && !(loc.settings->format() == QSettings::IniFormat && writeThroughCopy(loc.settings->fileName(), key, value)))
         throw EJclRegistryError(QStringLiteral("Unable to write value \"%1\"").arg(describe(keyPath, name)));
 }
 

@@ -42,6 +42,11 @@ QString defaultScummVMSite()
     return QStringLiteral("https://www.scummvm.org");
 }
 
+QString defaultNoTime()
+{
+    return QStringLiteral("0");
+}
+
 QString defaultTaskAccount()
 {
     return QString();
@@ -70,6 +75,12 @@ std::optional<QString> read(const StringValue &value)
 int number(const IntValue &value)
 {
     return read(value).value_or(value.defaultValue);
+}
+
+int positive(const IntValue &value)
+{
+    const int n = number(value);
+    return n > 0 ? n : value.defaultValue;
 }
 
 QString text(const StringValue &value)

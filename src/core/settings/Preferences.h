@@ -46,6 +46,16 @@ inline constexpr IntValue defaultfullscreen { "defaultfullscreen", 0, ReadRule::
 inline constexpr IntValue defaultaspectratio { "defaultaspectratio", 1, ReadRule::OffIf0 };
 inline constexpr IntValue defaultsubtitles { "defaultsubtitles", 1, ReadRule::OffIf0 };
 inline constexpr IntValue defaultgraphicsfilter { "defaultgraphicsfilter", 6, ReadRule::Number };
+// Bounds of every download, so that no server can fill the disk or hold a
+// run for ever: the largest installer, compatibility page and version
+// file in kilobytes (a value below 1 counts as the default), and for the
+// unattended run the time the whole download may take in seconds and the
+// least rate in bytes per second, over each period of the no-data rule.
+inline constexpr IntValue maxinstallerkb { "maxinstallerkb", 512 * 1024, ReadRule::Number };
+inline constexpr IntValue maxpagekb { "maxpagekb", 16 * 1024, ReadRule::Number };
+inline constexpr IntValue maxversionkb { "maxversionkb", 64, ReadRule::Number };
+inline constexpr IntValue unattendeddeadline { "unattendeddeadline", 3600, ReadRule::Number };
+inline constexpr IntValue unattendedminrate { "unattendedminrate", 1024, ReadRule::Number };
 
 QString defaultFont();
 QString defaultIniPath();
@@ -54,6 +64,7 @@ QString defaultRavoltHomepage();
 QString defaultRavoltSite();
 QString defaultDailyBuildServer();
 QString defaultScummVMSite();
+QString defaultNoTime();
 QString defaultTaskAccount();
 
 // Values stored as strings.
@@ -68,9 +79,17 @@ inline constexpr StringValue ravoltsite { "ravoltsite", &defaultRavoltSite };
 // page (scheme and host; the paths are fixed).
 inline constexpr StringValue dailybuildserver { "dailybuildserver", &defaultDailyBuildServer };
 inline constexpr StringValue scummvmsite { "scummvmsite", &defaultScummVMSite };
+// The signature time (seconds since 1970, as text) of the program of each
+// downloaded kind installed last: an older signature is refused.
+inline constexpr StringValue dailybuildsigned { "dailybuildsigned", &defaultNoTime };
+inline constexpr StringValue stablebuildsigned { "stablebuildsigned", &defaultNoTime };
+inline constexpr StringValue extratoolssigned { "extratoolssigned", &defaultNoTime };
 // The account the update task was last applied for, whose tasks are
 // looked through for it; empty for the account the launcher runs as.
 inline constexpr StringValue taskaccount { "taskaccount", &defaultTaskAccount };
+
+// A positive bound read from the preferences, or its default.
+int positive(const IntValue &value);
 
 // The stored value, or nothing when it is missing or of the wrong kind.
 std::optional<int> read(const IntValue &value);

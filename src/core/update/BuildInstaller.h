@@ -29,6 +29,7 @@ struct Outcome {
     } kind
         = Missing;
     QString message; // for Rejected: what the user is told
+    qint64 timestamp = 0; // the signature's time, when it passed
 };
 
 // Checks the downloaded program and its signature, then starts it detached
@@ -36,6 +37,6 @@ struct Outcome {
 // executable for its owner first. A rejected program and its signature are
 // deleted. The signature file is removed once checked.
 Outcome install(const QString &program, const QString &parameters, const QString &workingFolder,
-    const QString &keysFile = Authenticity::trustedKeysFile());
+    const QString &keysFile = Authenticity::trustedKeysFile(), const Authenticity::Expected &expected = {});
 
 } // namespace BuildInstaller

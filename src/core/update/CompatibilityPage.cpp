@@ -6,6 +6,8 @@
 #include "formats/TextCodec.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
+#include "settings/Preferences.h"
 
 #include <QFile>
 #include <QHash>
@@ -87,16 +89,26 @@ void ApplyPage(QStringList &items, QByteArrayView page)
         if (item < 0)
             return;
         int percent = 0;
-        if (!IniText::parseInteger(text, &percent))
-            throw AppError(
-                QStringLiteral("'%1' is not a valid integer value").arg(TextCodec::fromUtf8OrCatalogue(text)));
+        if (!IniText::parseInteger(text, &percent)) {
+            // A box lays out all of its text: a hostile page gets its start.
+            constexpr qsizetype Shown = 80;
+            QString shown = TextCodec::fromUtf8OrCatalogue(text.first(qMin(text.size(), Shown * 4)));
+            if (shown.size() > Shown || text.size() > Shown * 4) {
+                shown.truncate(Shown);
+                shown += QChar(0x2026);
+            }
+            throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(shown));
+        }
         Catalogue::SetGameItemGlyph(items[item], QString::number(percent / 5));
     });
 }
 
 void ReadCompatibilityPage(Update &update, const QString &pageFile, const QString &catalogueFile)
 {
-    if (!QFile::exists(pageFile))
+    // Anything but a regular file there (a FIFO, a folder) is no page.
+    const RegularFile::Contents page
+        = RegularFile::read(pageFile, qint64(Preferences::positive(Preferences::maxpagekb)) * 1024);
+    if (page.status != RegularFile::Status::Read)
         return;
     auto removePage = qScopeGuard([&] { QFile::remove(pageFile); });
 
@@ -106,11 +118,7 @@ void ReadCompatibilityPage(Update &update, const QString &pageFile, const QStrin
     if (update.list.items.isEmpty())
         return;
 
-    QFile file(pageFile);
-    QByteArray page;
-    if (file.open(QIODevice::ReadOnly))
-        page = file.readAll();
-    ApplyPage(update.list.items, page);
+    ApplyPage(update.list.items, page.data);
     Catalogue::StoreCompatibilityGlyphs(update.list.items, catalogueFile);
 }
 

@@ -58,6 +58,13 @@ QList<DownloadItem> standardItems()
     items[StableBuild].signedProgram = true;
     items[ExtraTools].url = join(ravolt, QStringLiteral("/files/ExtraTools.exe"));
     items[ExtraTools].signedProgram = true;
+    for (int i = 0; i < Count; ++i) {
+        const Preferences::IntValue &bound = i == VersionFile ? Preferences::maxversionkb
+            : i == CompatibilityPage                          ? Preferences::maxpagekb
+                                                              : Preferences::maxinstallerkb;
+        items[i].sizeLimit = qint64(Preferences::positive(bound)) * 1024;
+        items[i].sizePreference = QString::fromLatin1(bound.name);
+    }
     return items;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "update/Minisign.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // One entry of the download list: where it comes from, where it goes, and
 // how its last transfer ended.
@@ -13,6 +17,13 @@ struct DownloadItem {
     bool success = false; // some of the body arrived, whole, and the run was not cancelled
     // A program that must carry a detached signature, fetched beside it.
     bool signedProgram = false;
+    // The most the file may hold, in bytes (-1: no bound), and the
+    // preference that sets it, named in the message of a larger file.
+    qint64 sizeLimit = -1;
+    QString sizePreference;
+    // Of a signed program that arrived whole: the digest of what arrived,
+    // taken as it arrived.
+    std::optional<Minisign::Digest> digest;
 
     // The name the file is saved under.
     QString savedName() const;

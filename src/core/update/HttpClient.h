@@ -25,6 +25,9 @@ public:
     // The announced body length, -1 when the server does not say.
     virtual qint64 contentLength() const = 0;
     virtual bool failed() const = 0;
+    // Where the last answer pointed with its Location header; empty when
+    // it named none.
+    virtual QString redirectTarget() const = 0;
     virtual QString errorString() const = 0;
 };
 
@@ -49,9 +52,9 @@ public:
         = 0;
 };
 
-// The client of the network module beside the program; null, with the
-// reason in `error`, when the module cannot be loaded. Loaded once and
-// kept for the rest of the run.
+// The client of the program's own network module (the first of
+// Paths::moduleFolders that holds one); null, with the reason in `error`,
+// when the module cannot be loaded. Loaded once and kept for the run.
 std::unique_ptr<HttpClient> createHttpClient(QString *error);
 
 // The module's entry point.

@@ -1,6 +1,6 @@
 #include "update/Minisign.h"
 
-#include <QFile>
+#include "platform/RegularFile.h"
 
 #include <sodium.h>
 
@@ -131,39 +131,67 @@ Check verifyData(QByteArrayView data, const Signature &signature, const QList<Pu
     return verifyMessage(digest, sizeof digest, signature, *key);
 }
 
-Check verifyFile(const QString &fileName, const Signature &signature, const QList<PublicKey> &trusted)
+struct Prehash::State {
+    crypto_generichash_state state;
+};
+
+Prehash::Prehash()
+    : m_state(std::make_unique<State>())
+{
+    ready();
+    crypto_generichash_init(&m_state->state, nullptr, 0, crypto_generichash_BYTES_MAX);
+}
+
+Prehash::~Prehash() = default;
+
+void Prehash::update(const char *data, qint64 size)
+{
+    crypto_generichash_update(&m_state->state, reinterpret_cast<const unsigned char *>(data), size_t(size));
+}
+
+Digest Prehash::final()
+{
+    Digest digest {};
+    crypto_generichash_final(&m_state->state, digest.data(), digest.size());
+    return digest;
+}
+
+std::optional<QByteArray> trustedField(const QByteArray &comment, QByteArrayView key)
+{
+    for (const QByteArray &field : comment.split('\t')) {
+        if (field.size() > key.size() + 1 && field.startsWith(key) && field.at(key.size()) == ':')
+            return field.mid(key.size() + 1);
+    }
+    return std::nullopt;
+}
+
+Check verifyDigest(const Digest &digest, const Signature &signature, const QList<PublicKey> &trusted)
 {
     if (!ready())
         return Check::BadSignature;
     const PublicKey *key = keyFor(signature, trusted);
     if (!key)
         return Check::UnknownKey;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!signature.prehashed)
+        return Check::Legacy;
+    return verifyMessage(digest.data(), digest.size(), signature, *key);
+}
+
+Check verifyFile(const QString &fileName, const Signature &signature, const QList<PublicKey> &trusted)
+{
+    if (!ready())
+        return Check::BadSignature;
+    if (!keyFor(signature, trusted))
+        return Check::UnknownKey;
+    if (!signature.prehashed)
+        return Check::Legacy;
+    // In pieces: an installer is large.
+    Prehash hash;
+    const RegularFile::Contents file
+        = RegularFile::readInPieces(fileName, 1 << 20, [&](const char *data, qint64 size) { hash.update(data, size); });
+    if (file.status != RegularFile::Status::Read)
         return Check::Unreadable;
-    if (!signature.prehashed) {
-        // The whole file is the message: mapped, not copied.
-        if (file.size() == 0)
-            return verifyMessage(reinterpret_cast<const unsigned char *>(""), 0, signature, *key);
-        const uchar *mapped = file.map(0, file.size());
-        if (!mapped)
-            return Check::Unreadable;
-        return verifyMessage(mapped, size_t(file.size()), signature, *key);
-    }
-    crypto_generichash_state state;
-    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = file.read(chunk.data(), chunk.size());
-        if (n < 0)
-            return Check::Unreadable;
-        if (n == 0)
-            break;
-        crypto_generichash_update(&state, reinterpret_cast<const unsigned char *>(chunk.constData()), size_t(n));
-    }
-    unsigned char digest[crypto_generichash_BYTES_MAX];
-    crypto_generichash_final(&state, digest, sizeof digest);
-    return verifyMessage(digest, sizeof digest, signature, *key);
+    return verifyDigest(hash.final(), signature, trusted);
 }
 
 } // namespace Minisign

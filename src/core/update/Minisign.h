@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 // Detached Ed25519 signatures in the minisign format, checked with
@@ -39,9 +40,38 @@ enum class Check {
     BadSignature, // the file is not what was signed
     BadTrustedComment,
     Unreadable, // the file could not be read
+    Legacy, // not prehashed: the whole file would have to be held to check it
 };
 
-// Checks the file against the signature with the key of its key id.
+using Digest = std::array<unsigned char, 64>;
+
+// The BLAKE2b-512 digest a prehashed signature signs, fed piece by piece
+// as the file arrives.
+class Prehash
+{
+public:
+    Prehash();
+    ~Prehash();
+    Prehash(const Prehash &) = delete;
+    Prehash &operator=(const Prehash &) = delete;
+
+    void update(const char *data, qint64 size);
+    Digest final();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// A field of the trusted comment ("timestamp:1700000000\tfile:NAME"),
+// nothing when the comment has no such field.
+std::optional<QByteArray> trustedField(const QByteArray &comment, QByteArrayView key);
+
+// Checks a prehashed signature against the digest of the file.
+Check verifyDigest(const Digest &digest, const Signature &signature, const QList<PublicKey> &trusted);
+
+// Checks the file against the signature with the key of its key id, read
+// in pieces; a legacy signature is refused.
 Check verifyFile(const QString &fileName, const Signature &signature, const QList<PublicKey> &trusted);
 // The same for data in memory.
 Check verifyData(QByteArrayView data, const Signature &signature, const QList<PublicKey> &trusted);

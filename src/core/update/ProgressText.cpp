@@ -46,9 +46,16 @@ QString progressLine(const WebCopy::Progress &progress)
     return QStringLiteral("Progress : %1 of %2").arg(amount(progress.received), amount(progress.total));
 }
 
+namespace
+{
+// The first pieces of a transfer arrive in a burst: a rate or an estimate
+// from them says nothing.
+constexpr qint64 MeaningfulMs = 1000;
+} // namespace
+
 QString rateLine(const WebCopy::Progress &progress)
 {
-    if (progress.elapsedMs <= 0)
+    if (progress.elapsedMs < MeaningfulMs)
         return QStringLiteral("Transfer rate :");
     return QStringLiteral("Transfer rate : %1/s").arg(amount(progress.received * 1000 / progress.elapsedMs));
 }
@@ -56,6 +63,8 @@ QString rateLine(const WebCopy::Progress &progress)
 QString timeLine(const WebCopy::Progress &progress)
 {
     if (progress.total <= 0 || progress.received <= 0 || progress.elapsedMs <= 0)
+        return QStringLiteral("Estimated time left :");
+    if (progress.received < progress.total && progress.elapsedMs < MeaningfulMs)
         return QStringLiteral("Estimated time left :");
     const qint64 left = qMax<qint64>(0, progress.total - progress.received);
     const qint64 seconds = (left * progress.elapsedMs / progress.received + 999) / 1000;

@@ -8,9 +8,19 @@ namespace VersionFile
 
 namespace
 {
-// More lines than any change log has; a hostile count cannot make the
-// reader loop for ever.
-constexpr int LineLimit = 10000;
+// What the Confirm box shows of the change log, so that it always fits a
+// screen whatever the file holds: its first lines, each cut short.
+constexpr int ShownLines = 20;
+constexpr int ShownLineLength = 60;
+
+QString shortened(QString line)
+{
+    if (line.size() > ShownLineLength) {
+        line.truncate(ShownLineLength);
+        line += QChar(0x2026);
+    }
+    return line;
+}
 } // namespace
 
 Contents parse(QByteArrayView text)
@@ -19,12 +29,14 @@ Contents parse(QByteArrayView text)
     Contents c;
     c.version = ini.readInteger("CurrentVersion", "Version", 0);
     c.changeNo = ini.readInteger("CurrentVersion", "Changeno", 0);
-    const int last = qMin(c.changeNo, LineLimit);
+    const int last = qMin(c.changeNo, ShownLines - 1);
     for (int i = 0; i <= last; ++i) {
         const QByteArray key = "Changelog" + QByteArray::number(i);
-        c.changeLog += TextCodec::fromCatalogue(ini.readString("CurrentVersion", key, QByteArray()));
+        c.changeLog += shortened(TextCodec::fromCatalogue(ini.readString("CurrentVersion", key, QByteArray())));
         c.changeLog += QLatin1Char('\r');
     }
+    if (c.changeNo > last)
+        c.changeLog += QString(QChar(0x2026)) + QLatin1Char('\r');
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "update/WebCopy.h"
 
 #include "platform/Clock.h"
+#include "update/HashingPipe.h"
 #include "update/HttpClient.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -57,6 +59,7 @@ void WebCopy::run()
     m_cancelled = false;
     RunningFlag resetRunning { m_running };
     const int count = int(std::count_if(items.cbegin(), items.cend(), [](const DownloadItem &i) { return i.active; }));
+    m_runClock.start();
     emit runStarted();
     int number = 0;
     for (int i = 0; i < items.size() && !m_cancelled; ++i) {
@@ -73,10 +76,19 @@ void WebCopy::run()
         progress.fileName = items[i].savedName();
         progress.host = QUrl(items[i].url).host();
         const QString target = items[i].targetPath();
+        items[i].digest.reset();
         emit itemStarted(progress);
-        const Outcome outcome = fetch(items[i].url, target, progress, true, -1);
-        if (outcome == Outcome::Cancelled)
+        std::optional<Minisign::Prehash> hash;
+        if (items[i].signedProgram)
+            hash.emplace();
+        Failure failure;
+        const Outcome outcome = fetch(
+            Fetch { items[i].url, target, items[i].sizeLimit, items[i].sizePreference, hash ? &*hash : nullptr },
+            progress, true, failure);
+        if (outcome == Outcome::Cancelled) {
+            emit itemEnded(i);
             break;
+        }
         if (outcome == Outcome::Saved) {
             if (items[i].signedProgram)
                 fetchSignature(items[i]);
@@ -84,10 +96,18 @@ void WebCopy::run()
                 // A program without its signature is no download.
                 QFile::remove(target);
                 QFile::remove(target + QStringLiteral(".minisig"));
+                emit itemEnded(i);
                 break;
             }
+            if (hash)
+                items[i].digest = hash->final();
             items[i].success = true;
         }
+        emit itemEnded(i);
+        if (failure.kind == Failure::NotFound)
+            emit urlNotFound(failure.info);
+        else if (failure.kind == Failure::Error)
+            emit errorInfo(failure.code, failure.info);
         emit fileDone(i);
     }
     emit runEnded();
@@ -100,7 +120,8 @@ void WebCopy::fetchSignature(const DownloadItem &item)
     QFile::remove(target);
     Progress progress;
     progress.fileName = item.savedName() + QStringLiteral(".minisig");
-    fetch(item.signatureUrl(), target, progress, false, SignatureLimit);
+    Failure ignored;
+    fetch(Fetch { item.signatureUrl(), target, SignatureLimit, QString(), nullptr }, progress, false, ignored);
 }
 
 void WebCopy::cancel()
@@ -116,33 +137,37 @@ void WebCopy::cancelFromDialog()
     cancel();
 }
 
-WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progress progress, bool report, qint64 limit)
+WebCopy::Outcome WebCopy::fetch(const Fetch &request, Progress progress, bool report, Failure &failure)
 {
+    const QString &url = request.url;
+    const QString &target = request.target;
+    const qint64 limit = request.limit;
+    auto fail = [&](int code, const QString &info) {
+        if (report)
+            failure = Failure { Failure::Error, code, info };
+        return Outcome::Failed;
+    };
+    auto notFound = [&] {
+        if (report)
+            failure = Failure { Failure::NotFound, 0, url };
+        return Outcome::Failed;
+    };
     const QUrl address(url);
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        || address.host().isEmpty()) {
-        if (report)
-            emit urlNotFound(url);
-        return Outcome::Failed;
-    }
-    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-        if (report)
-            emit errorInfo(CannotCreateFile, QStringLiteral("Cannot create file ") + target);
-        return Outcome::Failed;
-    }
+        || address.host().isEmpty())
+        return notFound();
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return fail(CannotCreateFile, QStringLiteral("Cannot create file ") + target);
 
     if (!m_client) {
         QString error;
         m_client = createHttpClient(&error);
-        if (!m_client) {
-            if (report)
-                emit errorInfo(TransferBroken, error);
-            return Outcome::Failed;
-        }
+        if (!m_client)
+            return fail(TransferBroken, error);
     }
 
-    enum class Stop { None, Status, File, Stalled, TooLarge };
+    enum class Stop { None, Status, File, Stalled, TooLarge, Announced, Deadline, TooSlow };
     Stop stop = Stop::None;
     QSaveFile file(target);
     file.setDirectWriteFallback(false);
@@ -152,10 +177,20 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
     clock.start();
     qint64 lastData = Clock::nowMs(); // when the server last sent anything
     QElapsedTimer sinceProgress;
-    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
+    QElapsedTimer ratePeriod; // the period the least rate is measured over
+    ratePeriod.start();
+    qint64 receivedInPeriod = 0;
+    QByteArray ownBuffer(request.hash ? 0 : 1024 * 1024, Qt::Uninitialized);
+    // A signed program is hashed beside the transfer, in the pipe's buffers.
+    std::optional<HashingPipe> pipe;
+    if (request.hash)
+        pipe.emplace(*request.hash);
     QEventLoop loop;
     QTimer stall;
-    stall.setInterval(std::clamp(m_stallTimeoutMs / 4, 10, 1000));
+    int checkEvery = std::clamp(m_stallTimeoutMs / 4, 10, 1000);
+    if (m_deadlineMs > 0)
+        checkEvery = int(std::clamp<qint64>(m_deadlineMs / 8, 10, checkEvery));
+    stall.setInterval(checkEvery);
 
     std::unique_ptr<HttpTransfer> reply;
     auto stopWith = [&](Stop why) {
@@ -169,18 +204,25 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
         if (!file.isOpen()) {
             if (reply->status() > 299)
                 return stopWith(Stop::Status);
+            // Refused before a byte is written.
+            if (limit >= 0 && reply->contentLength() > limit)
+                return stopWith(Stop::Announced);
             if (!file.open(QIODevice::WriteOnly))
                 return stopWith(Stop::File);
         }
         for (;;) {
-            const qint64 n = reply->read(buffer.data(), buffer.size());
+            char *buffer = pipe ? pipe->buffer() : ownBuffer.data();
+            const qint64 n = reply->read(buffer, pipe ? pipe->bufferSize() : ownBuffer.size());
             if (n <= 0)
                 break;
-            if (file.write(buffer.constData(), n) != n)
-                return stopWith(Stop::File);
             received += n;
+            receivedInPeriod += n;
             if (limit >= 0 && received > limit)
                 return stopWith(Stop::TooLarge);
+            if (file.write(buffer, n) != n)
+                return stopWith(Stop::File);
+            if (pipe)
+                pipe->filled(n);
         }
         // A few reports a second are enough for any window; the last one
         // always goes out.
@@ -193,11 +235,25 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
         }
     };
     connect(&stall, &QTimer::timeout, this, [&] {
+        if (stop != Stop::None)
+            return;
+        if (m_deadlineMs > 0 && m_runClock.elapsed() >= m_deadlineMs)
+            return stopWith(Stop::Deadline);
         if (Clock::nowMs() - lastData >= m_stallTimeoutMs)
-            stopWith(Stop::Stalled);
+            return stopWith(Stop::Stalled);
+        if (ratePeriod.elapsed() >= m_stallTimeoutMs) {
+            if (m_minimumRate > 0 && receivedInPeriod * 1000 < m_minimumRate * ratePeriod.elapsed())
+                return stopWith(Stop::TooSlow);
+            ratePeriod.start();
+            receivedInPeriod = 0;
+        }
     });
     HttpClient::Events events;
-    events.headers = [&] { lastData = Clock::nowMs(); };
+    events.headers = [&] {
+        lastData = Clock::nowMs();
+        if (stop == Stop::None && limit >= 0 && reply && reply->status() < 300 && reply->contentLength() > limit)
+            stopWith(Stop::Announced);
+    };
     events.dataReady = take;
     events.certificateErrors = [&](const QStringList &errors) { certificateErrors.append(errors); };
     events.finished = [&] { loop.quit(); };
@@ -221,28 +277,47 @@ WebCopy::Outcome WebCopy::fetch(const QString &url, const QString &target, Progr
         take(); // the rest, and the last progress report
 
     const int status = reply->status();
-    auto fail = [&](int code, const QString &info) {
-        if (report)
-            emit errorInfo(code, info);
-        return Outcome::Failed;
-    };
+    const QString name = QFileInfo(target).fileName();
+    const QString bound = request.limitPreference.isEmpty()
+        ? QStringLiteral("%1 KB").arg((limit + 1023) / 1024)
+        : QStringLiteral("%1 KB (preference %2)").arg((limit + 1023) / 1024).arg(request.limitPreference);
+    if (stop == Stop::Announced)
+        return fail(TransferBroken,
+            QStringLiteral("The server announced %1 bytes for %2, more than the %3 allowed")
+                .arg(reply->contentLength())
+                .arg(name, bound));
+    if (stop == Stop::TooLarge)
+        return fail(TransferBroken, QStringLiteral("The server sent more than the %1 allowed for %2").arg(bound, name));
+    if (stop == Stop::Deadline)
+        return fail(TransferBroken,
+            QStringLiteral("The download of %1 did not end within the %2 seconds allowed")
+                .arg(name)
+                .arg((m_deadlineMs + 999) / 1000));
+    if (stop == Stop::TooSlow)
+        return fail(TransferBroken,
+            QStringLiteral("The server sent %1 slower than the %2 bytes per second required")
+                .arg(name)
+                .arg(m_minimumRate));
+    if (status >= 300 && status < 400 && reply->failed() && !reply->redirectTarget().isEmpty()) {
+        // A redirect the client would not follow (to another scheme, or
+        // from https to http): not an error of the server's.
+        QString pointedTo = reply->redirectTarget();
+        if (pointedTo.size() > 80)
+            pointedTo = pointedTo.left(80) + QChar(0x2026);
+        return fail(status, QStringLiteral("The server's redirect to %1 was refused").arg(pointedTo));
+    }
     if (stop == Stop::Status || status > 299)
         return fail(status, QStringLiteral("Returned http error code %1").arg(status));
     if (stop == Stop::File)
         return fail(CannotCreateFile, QStringLiteral("Cannot create file ") + target);
-    if (stop == Stop::TooLarge)
-        return fail(TransferBroken, QStringLiteral("The server sent more than expected for ") + url);
     if (!certificateErrors.isEmpty())
         return fail(CertificateRejected,
             QStringLiteral("The server's certificate was rejected: ") + certificateErrors.join(QStringLiteral("; ")));
     if (stop == Stop::Stalled && received > 0)
         return fail(TransferBroken,
             QStringLiteral("The server sent nothing for %1 seconds").arg((m_stallTimeoutMs + 999) / 1000));
-    if (stop == Stop::Stalled || (reply->failed() && received == 0 && status == 0)) {
-        if (report)
-            emit urlNotFound(url);
-        return Outcome::Failed;
-    }
+    if (stop == Stop::Stalled || (reply->failed() && received == 0 && status == 0))
+        return notFound();
     if (reply->failed())
         return fail(TransferBroken, QStringLiteral("The transfer broke off: ") + reply->errorString());
     if (received == 0)

@@ -42,6 +42,11 @@ public:
     bool showDialog = true;
 
     void setStallTimeout(int milliseconds) { m_stallTimeoutMs = milliseconds; }
+    // For a run nobody watches: the whole run ends within `milliseconds`
+    // (0: no bound), and a server that sends less than `bytesPerSecond`
+    // over any period of the no-data rule is given up (0: no bound).
+    void setDeadline(qint64 milliseconds) { m_deadlineMs = milliseconds; }
+    void setMinimumRate(qint64 bytesPerSecond) { m_minimumRate = bytesPerSecond; }
     // The time-out every new component starts with (tests shorten it).
     static void setDefaultStallTimeout(int milliseconds);
 
@@ -70,14 +75,29 @@ signals:
     void copyCancel();
 
     void runStarted();
+    // An item's transfer is over, before anything is said about it.
+    void itemEnded(int index);
     void itemStarted(const WebCopy::Progress &progress);
     void progressChanged(const WebCopy::Progress &progress);
     void runEnded();
 
 private:
     enum class Outcome { Saved, Empty, Failed, Cancelled };
+    // Why a transfer failed, told once the item has ended.
+    struct Failure {
+        enum Kind { None, NotFound, Error } kind = None;
+        int code = 0;
+        QString info;
+    };
+    struct Fetch {
+        QString url;
+        QString target;
+        qint64 limit = -1;
+        QString limitPreference;
+        Minisign::Prehash *hash = nullptr; // fed with the body as it arrives
+    };
 
-    Outcome fetch(const QString &url, const QString &target, Progress progress, bool report, qint64 limit);
+    Outcome fetch(const Fetch &request, Progress progress, bool report, Failure &failure);
     void fetchSignature(const DownloadItem &item);
 
     // Made at the first download, when the network module is loaded.
@@ -86,4 +106,7 @@ private:
     bool m_running = false;
     bool m_cancelled = false;
     int m_stallTimeoutMs;
+    qint64 m_deadlineMs = 0;
+    qint64 m_minimumRate = 0;
+    QElapsedTimer m_runClock;
 };

@@ -1,16 +1,20 @@
 #include "app/gui/Startup.h"
 
+#include "app/LauncherReadme.h"
 #include "app/gui/InterfaceTargets.h"
 #include "app/gui/TMainfrm.h"
 #include "app/gui/TOptionsfrm.h"
 #include "app/gui/TReadMeFrm.h"
 #include "app/gui/TSplashScreen.h"
+#include "app/gui/UnattendedRun.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameListPrefetch.h"
 #include "catalogue/gui/TEditfrm.h"
 #include "compression/gui/Ttoolsfrm.h"
+#include "platform/AtomicFile.h"
 #include "platform/SystemInfo.h"
 #include "settings/Preferences.h"
+#include "settings/ScummVMIni.h"
 #include "update/gui/Ttasksfrm.h"
 #include "widgets/DesktopLook.h"
 #include "widgets/MessageBoxes.h"
@@ -87,12 +91,12 @@ Windows::Windows(Windows &&) noexcept = default;
 Windows createWindows(RunMode mode)
 {
     Windows w;
-    MessageBoxes::setUnattended(mode == RunMode::Unattended);
+    // The unattended update builds no window (see UnattendedRun).
+    if (mode != RunMode::Interactive)
+        return w;
+    MessageBoxes::setUnattended(false);
     w.main = std::make_unique<TMainfrm>(mode);
     w.creationOrder.append(w.main->objectName());
-
-    if (mode == RunMode::Unattended)
-        return w; // only the hidden main window
     showPainted(*w.main);
 
     w.readme = std::make_unique<TReadMeFrm>();
@@ -126,6 +130,12 @@ Windows createWindows(RunMode mode)
     return w;
 }
 
+void finishInterruptedWrites()
+{
+    AtomicFile::recover({ Catalogue::catalogueFileName(), Catalogue::backupFileName(), GetScummVMIniPath(),
+        LauncherReadme::outputPath() });
+}
+
 int run(int argc, char *argv[])
 {
     QStringList arguments;
@@ -140,6 +150,13 @@ int run(int argc, char *argv[])
     if (mode == RunMode::Unattended && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    finishInterruptedWrites();
+    if (mode == RunMode::Unattended) {
+        // No window, so neither the game list nor the desktop's look.
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("ScummVM Ravolt"));
+        return UnattendedRun::run();
+    }
     // The game list is read beside the start of Qt and the building of the
     // windows.
     Catalogue::GameListPrefetch::start(Catalogue::catalogueFileName());
@@ -147,24 +164,16 @@ int run(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ScummVM Ravolt"));
     DesktopLook::provideDesignedFonts();
     DesktopLook::install();
-    // The hidden window of the unattended run must not end the loop by
-    // closing; its own end request does.
-    QApplication::setQuitOnLastWindowClosed(mode == RunMode::Interactive);
-
     // The splash closes and deletes itself.
-    QPointer<TSplashScreen> splash = mode == RunMode::Interactive ? TSplashScreen::showAtStart() : nullptr;
+    QPointer<TSplashScreen> splash = TSplashScreen::showAtStart();
     Windows windows = createWindows(mode);
-    // A scheduled run that had something to say ends with a failure status.
-    const auto status = [mode](int loopStatus) {
-        return mode == RunMode::Unattended && MessageBoxes::unattendedReports() > 0 ? 1 : loopStatus;
-    };
-    // The creation work asked to end (unattended run done, catalogue not
-    // writable): the loop ends as it starts.
+    // The creation work asked to end (catalogue not writable): the loop
+    // ends as it starts.
     if (windows.main->endRequested())
-        return status(0);
+        return 0;
     if (splash && splash->isVisible())
         splash->raise(); // stays above the main window where no window manager keeps it on top
-    return status(app.exec());
+    return app.exec();
 }
 
 } // namespace Startup

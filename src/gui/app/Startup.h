@@ -37,6 +37,12 @@ struct Windows {
 // Needs the application object.
 Windows createWindows(RunMode mode);
 
+// Finishes or undoes what a write cut short last time left behind (an
+// in-place rewrite's journal, unfinished copies beside the catalogue, its
+// backup, ScummVM's file and the readme). The start runs it before
+// anything reads those files.
+void finishInterruptedWrites();
+
 // The program entry: decides the run mode and runs the launcher.
 int run(int argc, char *argv[]);
 

@@ -5,6 +5,7 @@
 #include "launch/FolderDetection.h"
 #include "launch/InstalledScummVM.h"
 #include "launch/LaunchOptions.h"
+#include "launch/SaveListing.h"
 #include "platform/AppError.h"
 #include "platform/CdDrives.h"
 #include "platform/Paths.h"
@@ -78,8 +79,9 @@ QPushButton *button(QWidget *parent, int top, const QString &caption, const QStr
 
 TMainfrm::TMainfrm(RunMode mode, QWidget *parent)
     : QWidget(parent)
-    , m_mode(mode)
 {
+    // The unattended update builds no window; every window is interactive.
+    Q_UNUSED(mode);
     setObjectName(QStringLiteral("Mainfrm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -288,9 +290,6 @@ void TMainfrm::createMenus()
     MenuDailyBuild = item(PopupMenu2, "Daily Build", -1);
     MenuStableBuild = item(PopupMenu2, "Stable Build", -1);
 
-    PopupMenu3 = new QMenu(this);
-    MenuCancelDownload = item(PopupMenu3, "Cancel download and exit", -1);
-
     PopupMenu4 = new QMenu(this);
     for (const Catalogue::GameFilterInfo &f : Catalogue::gameFilters()) {
         QAction *a = PopupMenu4->addAction(QString::fromLatin1(f.menuCaption));
@@ -302,6 +301,7 @@ void TMainfrm::createMenus()
 
     m_balloonHint = new BalloonHint(this);
     m_folderDetection = new FolderDetection(this);
+    m_saveListing = new SaveListing(this);
     m_trayIcon = new TrayIcon(this);
     m_trayIcon->setMenu(PopupMenu1);
 }
@@ -363,7 +363,6 @@ void TMainfrm::nameControls()
              { btnrun, "btnrun" },
              { PopupMenu1, "PopupMenu1" },
              { PopupMenu2, "PopupMenu2" },
-             { PopupMenu3, "PopupMenu3" },
              { MenuScummVMReadMe, "MenuScummVMReadMe" },
              { MenuRavoltReadme, "MenuRavoltReadme" },
              { MenuScummVMHomepage, "MenuScummVMHomepage" },
@@ -377,7 +376,6 @@ void TMainfrm::nameControls()
              { MenuScheduleUpdates, "MenuScheduleUpdates" },
              { MenuDailyBuild, "MenuDailyBuild" },
              { MenuStableBuild, "MenuStableBuild" },
-             { MenuCancelDownload, "MenuCancelDownload" },
          })
         control->setObjectName(QString::fromLatin1(name));
 }
@@ -424,6 +422,7 @@ void TMainfrm::connectControls()
 
     connect(btnbrowse, &QPushButton::clicked, this, handler(&TMainfrm::btnbrowseClick));
     connect(m_folderDetection, &FolderDetection::detected, this, &TMainfrm::browsedFolderDetected);
+    connect(m_saveListing, &SaveListing::listed, this, &TMainfrm::savedGamesListed);
     connect(btnUpdate, &QPushButton::clicked, this, handler(&TMainfrm::btnUpdateClick));
     connect(btnclear, &QPushButton::clicked, this, handler(&TMainfrm::btnclearClick));
     connect(btnShortcut, &QPushButton::clicked, this, handler(&TMainfrm::btnShortcutClick));
@@ -470,12 +469,6 @@ void TMainfrm::requestEnd()
 
 void TMainfrm::FormCreate()
 {
-    if (m_mode == RunMode::Unattended) {
-        m_unattended = true;
-        UnattendedDownload();
-        requestEnd();
-    }
-
     Preferences::ensureKeys();
 
     if (Catalogue::EnsureCatalogueFile() == Catalogue::EnsureResult::Failed) {

@@ -20,6 +20,8 @@ struct GameList;
 class BalloonHint;
 class DownloadProgressWindow;
 class FolderDetection;
+class SaveListing;
+class WatchedProgram;
 class ClickLabel;
 class DropDownBox;
 class ImageListBox;
@@ -36,7 +38,7 @@ class TOptionsfrm;
 class TReadMeFrm;
 class Ttasksfrm;
 class Ttoolsfrm;
-class WebCopy;
+class UpdateCommands;
 
 // The launcher's main window. Each option control holds one field of
 // TLaunchSettings; the handlers carry the names of the controls' events
@@ -86,6 +88,8 @@ public:
     void btnbrowseClick();
     // What the installed ScummVM found in the folder Browse chose.
     void browsedFolderDetected(const QString &folder, const QList<ScummVMAdaptation::DetectedGame> &games);
+    // The saved games the installed ScummVM lists for a target.
+    void savedGamesListed(const QString &target, const QStringList &items);
     void btnUpdateClick();
     void lblBootParamClick();
     void comboboxBootParamExit();
@@ -110,7 +114,6 @@ public:
     bool StartSingleDownload(int item, const QString &folder);
     void MenuDailyBuildClick();
     void MenuStableBuildClick();
-    void MenuCancelDownloadClick();
     void MenuCheckForUpdateClick();
     void MenuUpdateGlyphsClick();
     void WebCopy1FileStart(int idx);
@@ -130,6 +133,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -141,18 +145,19 @@ private:
     void connectControls();
     void requestEnd();
     void createDownloads();
-    void UnattendedDownload();
-    // Download failures and completions speak only in the interactive mode.
-    bool interactive() const { return !m_unattended; }
     void downloadHandled();
-    void installDownloaded(const QString &program, const QString &parameters, const QString &workingFolder);
     template <typename F> void guarded(F &&work);
     std::function<void()> handler(void (TMainfrm::*member)());
     ClickLabel *addLabel(const QString &caption, int left, int top, const QString &hint);
+    // The shown name of a target in the game list; empty when not listed.
+    QString listedGameName(const QString &target) const;
+    int listIndexOf(const QString &target) const;
+    // Close On Run with the started ScummVM still watched: the windows go
+    // at once, the launcher ends when the watch does.
+    void closeWatching(WatchedProgram *run);
     // Runs a modal window with the tray menu taken away meanwhile.
     template <typename F> void withoutTrayMenu(F &&showModal);
 
-    RunMode m_mode;
     bool m_endRequested = false;
     bool m_centredFrame = false;
     QPoint m_centredAt; // where the constructor centred the window
@@ -164,8 +169,7 @@ private:
     Ttasksfrm *m_tasks = nullptr;
     TOptionsfrm *m_options = nullptr;
     Ttoolsfrm *m_tools = nullptr;
-    bool m_unattended = false;
-    WebCopy *m_webCopy = nullptr; // "WebCopy1"
+    UpdateCommands *m_update = nullptr; // owns the download component "WebCopy1"
     std::unique_ptr<DownloadProgressWindow> m_progressWindow;
 
     // Controls, named after themselves (setObjectName) for the tests.
@@ -229,7 +233,6 @@ private:
 
     QMenu *PopupMenu1 = nullptr;
     QMenu *PopupMenu2 = nullptr;
-    QMenu *PopupMenu3 = nullptr;
     QAction *MenuScummVMReadMe = nullptr;
     QAction *MenuRavoltReadme = nullptr;
     QAction *MenuScummVMHomepage = nullptr;
@@ -243,9 +246,9 @@ private:
     QAction *MenuScheduleUpdates = nullptr;
     QAction *MenuDailyBuild = nullptr;
     QAction *MenuStableBuild = nullptr;
-    QAction *MenuCancelDownload = nullptr;
 
     TrayIcon *m_trayIcon = nullptr;
     BalloonHint *m_balloonHint = nullptr;
     FolderDetection *m_folderDetection = nullptr;
+    SaveListing *m_saveListing = nullptr;
 };

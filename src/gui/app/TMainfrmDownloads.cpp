@@ -5,9 +5,11 @@
 #include "platform/AppError.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "settings/Preferences.h"
 #include "update/BuildInstaller.h"
 #include "update/DownloadItem.h"
+#include "update/UpdateCommands.h"
 #include "update/VersionFile.h"
 #include "update/WebCopy.h"
 #include "update/gui/DownloadProgressWindow.h"
@@ -16,10 +18,10 @@
 #include "widgets/WindowOperations.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
-#include <QSystemTrayIcon>
 
 namespace
 {
@@ -36,6 +38,11 @@ template <typename F> void showingFailures(QWidget *window, F &&work)
     }
 }
 
+QString savedName(int item)
+{
+    return DownloadList::standardItems().at(item).savedName();
+}
+
 QString shown(QString text)
 {
     // Carriage returns break lines in the launcher's texts.
@@ -46,26 +53,25 @@ QString shown(QString text)
 
 void TMainfrm::createDownloads()
 {
-    m_webCopy = new WebCopy(this);
-    m_webCopy->setObjectName(QStringLiteral("WebCopy1"));
-    m_webCopy->items = DownloadList::standardItems();
-    m_progressWindow = std::make_unique<DownloadProgressWindow>(m_webCopy);
+    m_update = new UpdateCommands(this);
+    // Created first: it hides before any handler below shows a box.
+    m_progressWindow = std::make_unique<DownloadProgressWindow>(m_update->webCopy(), this);
 
-    connect(m_webCopy, &WebCopy::fileStart, this,
+    connect(m_update, &UpdateCommands::fileStart, this,
         [this](int idx) { showingFailures(this, [&] { WebCopy1FileStart(idx); }); });
-    connect(m_webCopy, &WebCopy::fileDone, this,
+    connect(m_update, &UpdateCommands::fileDone, this,
         [this](int idx) { showingFailures(this, [&] { WebCopy1FileDone(idx); }); });
-    connect(m_webCopy, &WebCopy::urlNotFound, this,
+    connect(m_update, &UpdateCommands::urlNotFound, this,
         [this](const QString &url) { showingFailures(this, [&] { WebCopy1URLNotFound(url); }); });
-    connect(m_webCopy, &WebCopy::errorInfo, this,
+    connect(m_update, &UpdateCommands::errorInfo, this,
         [this](int code, const QString &info) { showingFailures(this, [&] { WebCopy1ErrorInfo(code, info); }); });
+    connect(m_update, &UpdateCommands::connectError, this,
+        [this] { showingFailures(this, [&] { WebCopy1ConnectError(); }); });
     connect(
-        m_webCopy, &WebCopy::connectError, this, [this] { showingFailures(this, [&] { WebCopy1ConnectError(); }); });
-    connect(m_webCopy, &WebCopy::copyCancel, this, [this] { showingFailures(this, [&] { WebCopy1CopyCancel(); }); });
+        m_update, &UpdateCommands::copyCancel, this, [this] { showingFailures(this, [&] { WebCopy1CopyCancel(); }); });
 
     connect(MenuDailyBuild, &QAction::triggered, this, handler(&TMainfrm::MenuDailyBuildClick));
     connect(MenuStableBuild, &QAction::triggered, this, handler(&TMainfrm::MenuStableBuildClick));
-    connect(MenuCancelDownload, &QAction::triggered, this, handler(&TMainfrm::MenuCancelDownloadClick));
     connect(MenuCheckForUpdate, &QAction::triggered, this, handler(&TMainfrm::MenuCheckForUpdateClick));
     connect(MenuUpdateGlyphs, &QAction::triggered, this, handler(&TMainfrm::MenuUpdateGlyphsClick));
 }
@@ -77,37 +83,27 @@ bool TMainfrm::StartSingleDownload(int item)
 
 bool TMainfrm::StartSingleDownload(int item, const QString &folder)
 {
-    if (m_webCopy->isRunning() || item < 0 || item >= DownloadList::Count)
+    // A window closed during the last run starts nothing more.
+    if (m_endRequested || m_update->isRunning() || item < 0 || item >= DownloadList::Count)
         return false;
-    // Server addresses are read at the moment of use.
-    m_webCopy->items = DownloadList::standardItems();
-    for (int i = 0; i < m_webCopy->items.size(); ++i)
-        m_webCopy->items[i].active = i == item;
-    m_webCopy->items[item].targetDir = folder;
     SetWindowControlsEnabled(this, false);
-    m_webCopy->run();
-    return !m_webCopy->wasCancelled() && m_webCopy->items[item].success;
+    return m_update->StartSingleDownload(item, folder);
 }
 
-void TMainfrm::UnattendedDownload()
+void TMainfrm::closeEvent(QCloseEvent *event)
 {
-    QFile::remove(Paths::launcherFile(QStringLiteral("scummvmwin32.exe")));
-    m_webCopy->items = DownloadList::standardItems();
-    for (int i = 0; i < m_webCopy->items.size(); ++i)
-        m_webCopy->items[i].active = i == DownloadList::DailyBuild;
-    m_webCopy->items[DownloadList::DailyBuild].targetDir = Paths::launcherFolder();
-    m_webCopy->showDialog = false;
-    m_trayIcon->setMenu(PopupMenu3);
-    m_trayIcon->setHint(QStringLiteral("Downloading ScummVM Daily Build"));
-    // Started by a scheduler without a desktop there is no tray to show.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        m_trayIcon->setActive(true);
-    m_webCopy->run();
+    // Closing during a transfer is its Cancel, and the program then ends:
+    // nothing may go on without a window.
+    if (m_update->isRunning()) {
+        m_update->webCopy()->cancelFromDialog();
+        requestEnd();
+    }
+    QWidget::closeEvent(event);
 }
 
 void TMainfrm::MenuDailyBuildClick()
 {
-    QFile::remove(Paths::launcherFile(QStringLiteral("scummvmwin32.exe")));
+    QFile::remove(Paths::launcherFile(savedName(DownloadList::DailyBuild)));
     StartSingleDownload(DownloadList::DailyBuild, Paths::launcherFolder());
     // Also after a failure or a cancel.
     MenuUpdateGlyphsClick();
@@ -115,7 +111,7 @@ void TMainfrm::MenuDailyBuildClick()
 
 void TMainfrm::MenuStableBuildClick()
 {
-    QFile::remove(Paths::launcherFile(QStringLiteral("scummvmstable.exe")));
+    QFile::remove(Paths::launcherFile(savedName(DownloadList::StableBuild)));
     StartSingleDownload(DownloadList::StableBuild, Paths::launcherFolder());
 }
 
@@ -126,67 +122,37 @@ void TMainfrm::MenuUpdateGlyphsClick()
 
 void TMainfrm::MenuCheckForUpdateClick()
 {
-    QFile::remove(Paths::launcherFile(QStringLiteral("Version.ini")));
+    QFile::remove(Paths::launcherFile(savedName(DownloadList::VersionFile)));
     StartSingleDownload(DownloadList::VersionFile, Paths::launcherFolder());
-}
-
-void TMainfrm::MenuCancelDownloadClick()
-{
-    m_webCopy->cancel();
-    requestEnd();
 }
 
 void TMainfrm::WebCopy1FileStart(int idx)
 {
     Q_UNUSED(idx);
     // No second command from the tray while a transfer runs.
-    if (interactive())
-        m_trayIcon->setMenu(nullptr);
+    m_trayIcon->setMenu(nullptr);
 }
 
 void TMainfrm::downloadHandled()
 {
     SetWindowControlsEnabled(this, true);
-    // The unattended run keeps its one menu item until it ends.
-    m_trayIcon->setMenu(interactive() ? PopupMenu1 : PopupMenu3);
-}
-
-void TMainfrm::installDownloaded(const QString &program, const QString &parameters, const QString &workingFolder)
-{
-    const BuildInstaller::Outcome outcome = BuildInstaller::install(program, parameters, workingFolder);
-    if (outcome.kind == BuildInstaller::Outcome::Rejected && interactive())
-        MessageBoxes::error(this, outcome.message);
+    m_trayIcon->setMenu(PopupMenu1);
 }
 
 void TMainfrm::WebCopy1FileDone(int idx)
 {
     downloadHandled();
-    const QString folder = Paths::launcherFolder();
-    switch (idx) {
-    case DownloadList::DailyBuild:
-        installDownloaded(Paths::launcherFile(QStringLiteral("scummvmwin32.exe")),
-            BuildInstaller::dailyBuildParameters(folder), folder);
-        break;
-    case DownloadList::VersionFile:
+    if (UpdateCommands::isProgram(idx)) {
+        const BuildInstaller::Outcome outcome = m_update->installDownloaded(idx);
+        if (outcome.kind == BuildInstaller::Outcome::Rejected)
+            MessageBoxes::error(this, outcome.message);
+    } else if (idx == DownloadList::VersionFile) {
         ReadVersionFile();
-        break;
-    case DownloadList::CompatibilityPage:
+    } else if (idx == DownloadList::CompatibilityPage) {
         compatibilityPageArrived();
         // Only when the page was applied or never arrived; an error above
         // leaves the value as it was.
         Preferences::write(Preferences::glyphversion, AppVersion::Number);
-        break;
-    case DownloadList::StableBuild:
-        installDownloaded(Paths::launcherFile(QStringLiteral("scummvmstable.exe")),
-            BuildInstaller::stableBuildParameters(folder), folder);
-        break;
-    case DownloadList::ExtraTools: {
-        const QString tools = DownloadList::standardFolder(DownloadList::ExtraTools);
-        installDownloaded(tools + QStringLiteral("ExtraTools.exe"), QString(), tools);
-        break;
-    }
-    default:
-        break;
     }
 }
 
@@ -197,8 +163,6 @@ void TMainfrm::compatibilityPageArrived()
 
 void TMainfrm::WebCopy1URLNotFound(const QString &url)
 {
-    if (!interactive())
-        return;
     MessageBoxes::plain(this, QStringLiteral("File not found ") + url);
     downloadHandled();
 }
@@ -206,32 +170,25 @@ void TMainfrm::WebCopy1URLNotFound(const QString &url)
 void TMainfrm::WebCopy1ErrorInfo(int errorCode, const QString &errorInfo)
 {
     Q_UNUSED(errorCode);
-    if (!interactive())
-        return;
     MessageBoxes::plain(this, QStringLiteral("Error while downloading \n") + errorInfo);
     downloadHandled();
 }
 
 void TMainfrm::WebCopy1ConnectError()
 {
-    if (!interactive())
-        return;
     MessageBoxes::plain(this, QStringLiteral("No active internet connection found"));
     downloadHandled();
 }
 
 void TMainfrm::WebCopy1CopyCancel()
 {
-    if (!interactive())
-        return;
     downloadHandled();
 }
 
 void TMainfrm::ReadVersionFile()
 {
-    const QString fileName = Paths::launcherFile(QStringLiteral("Version.ini"));
-    QFile file(fileName);
-    if (!file.exists()) {
+    const QString fileName = Paths::launcherFile(savedName(DownloadList::VersionFile));
+    if (!QFile::exists(fileName)) {
         MessageBoxes::plain(this, QStringLiteral("Error while downloading"));
         return;
     }
@@ -240,10 +197,9 @@ void TMainfrm::ReadVersionFile()
         const QString &name;
         ~Remove() { QFile::remove(name); }
     } remove { fileName };
-    QByteArray text;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= VersionFileLimit)
-        text = file.readAll();
-    file.close();
+    QByteArray text = RegularFile::read(fileName, VersionFileLimit + 1).data;
+    if (text.size() > VersionFileLimit)
+        text.clear();
     const VersionFile::Contents contents = VersionFile::parse(text);
     if (!VersionFile::isNewer(contents, AppVersion::Number)) {
         MessageBoxes::plain(this, QStringLiteral("You have the latest version"));

@@ -4,12 +4,15 @@
 #include "catalogue/CatalogueEntry.h"
 #include "catalogue/GameItem.h"
 #include "launch/CommandLine.h"
+#include "launch/FolderDetection.h"
 #include "launch/GameSettingsStore.h"
 #include "launch/InstalledScummVM.h"
 #include "launch/LaunchOptions.h"
 #include "launch/RunGame.h"
+#include "launch/SaveListing.h"
 #include "launch/Shortcut.h"
 #include "platform/AppError.h"
+#include "platform/RegularFile.h"
 #include "platform/WindowSystem.h"
 #include "settings/Preferences.h"
 #include "widgets/ImageListBox.h"
@@ -19,8 +22,8 @@
 #include "widgets/TrackBar.h"
 #include "widgets/TrayIcon.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSystemTrayIcon>
@@ -93,8 +96,8 @@ void TMainfrm::comboboxgameChange()
     if (game < 0)
         return;
     const QString target = Catalogue::GameItemTarget(comboboxgame->fullText(game));
-    const LoadedGame loaded
-        = LoadAdaptedGameSettings(target, launchSettings(), int(m_cdDrives.size()), InstalledScummVM::read({}));
+    const ScummVMAdaptation::Installed installed = InstalledScummVM::read({});
+    const LoadedGame loaded = LoadAdaptedGameSettings(target, launchSettings(), int(m_cdDrives.size()), installed);
 
     // The language list follows the game's language type.
     comboboxlanguage->setEnabled(true);
@@ -108,8 +111,15 @@ void TMainfrm::comboboxgameChange()
         comboboxlanguage->setEnabled(false);
     }
 
-    comboboxLoadGame->setItems(loaded.savedGames.items);
-    comboboxLoadGame->setEnabled(loaded.savedGames.enabled);
+    if (ScummVMAdaptation::adapts(installed.version) && loaded.savedGames.error.isEmpty()) {
+        // Each engine names its saves its own way; ScummVM lists them all.
+        comboboxLoadGame->setItems({});
+        comboboxLoadGame->setEnabled(false);
+        m_saveListing->start(target);
+    } else {
+        comboboxLoadGame->setItems(loaded.savedGames.items);
+        comboboxLoadGame->setEnabled(loaded.savedGames.enabled);
+    }
 
     TLaunchSettings shown = loaded.settings;
     shown.LanguageType = m_languageType;
@@ -123,6 +133,37 @@ void TMainfrm::comboboxgameChange()
         MessageBoxes::error(this, loaded.readError);
     if (!loaded.error.isEmpty())
         MessageBoxes::error(this, loaded.error);
+}
+
+void TMainfrm::savedGamesListed(const QString &target, const QStringList &items)
+{
+    // Another game has been chosen since.
+    const int game = comboboxgame->currentIndex();
+    if (game < 0 || Catalogue::GameItemTarget(comboboxgame->fullText(game)) != target)
+        return;
+    comboboxLoadGame->setItems(items);
+    comboboxLoadGame->setEnabled(!items.isEmpty());
+}
+
+void TMainfrm::closeWatching(WatchedProgram *run)
+{
+    // Looks as closing does, but the loop runs on until the watch is over.
+    const bool quitOnClose = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    close();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible())
+            window->hide();
+    }
+    m_trayIcon->systemTrayIcon()->hide();
+    connect(run, &WatchedProgram::failedEarly, this,
+        [](int status, const QByteArray &output) { MessageBoxes::error(nullptr, EarlyEndMessage(status, output)); });
+    connect(run, &WatchedProgram::watchEnded, this, [quitOnClose] {
+        QApplication::setQuitOnLastWindowClosed(quitOnClose);
+        if (quitOnClose)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
 }
 
 void TMainfrm::btnrunClick()
@@ -141,11 +182,27 @@ void TMainfrm::btnrunClick()
         const TLaunchSettings settings = launchSettings();
         const QStringList partArguments = BuildRunArgumentList(settings);
         const ScummVMAdaptation::Installed installed = InstalledScummVM::read(partArguments);
+        if (ScummVMAdaptation::adapts(installed.version)) {
+            // Without the game's data ScummVM would stop in its debugger.
+            const QString question = RunDetectionQuestion(settings.GameTarget,
+                InstalledScummVM::askDetection(ScummVMProgramPath(), settings.GamePath.trimmed()),
+                [this](const QString &target) { return listedGameName(target); });
+            if (!question.isEmpty()
+                && MessageBoxes::confirm(this, question, { QStringLiteral("Yes"), QStringLiteral("No") }) != 1)
+                return;
+        }
         if (imgWriteIni->state())
             WriteAdaptedGameSettings(settings, installed);
         const QStringList arguments = AdaptedArguments(partArguments, settings.GameTarget, installed);
         if (imgCloseOnRun->state()) {
-            StartScummVM(arguments, showMode);
+            if (ScummVMAdaptation::adapts(installed.version)) {
+                if (WatchedProgram *run = StartWatchedScummVM(arguments, showMode, this)) {
+                    closeWatching(run);
+                    return;
+                }
+            } else {
+                StartScummVM(arguments, showMode);
+            }
             close(); // ends the launcher; ScummVM keeps running
             return;
         }
@@ -179,8 +236,7 @@ void TMainfrm::btnShortcutClick()
     const std::optional<Catalogue::CatalogueEntry> entry = Catalogue::ReadCatalogueEntry(settings.GameTarget);
     const QString shown = comboboxgame->visibleText(comboboxgame->currentIndex());
 
-    QFile iconFile(ProgramIconFile::resourcePath());
-    const QByteArray icon = iconFile.open(QIODevice::ReadOnly) ? iconFile.readAll() : QByteArray();
+    const QByteArray icon = RegularFile::readResource(ProgramIconFile::resourcePath());
 
     const QStringList partArguments = BuildShortcutArgumentList(settings);
     const QStringList arguments

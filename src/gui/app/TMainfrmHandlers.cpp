@@ -80,9 +80,9 @@ void TMainfrm::ReadCompatibilityPage()
 
 void TMainfrm::lblgameClick()
 {
-    // Below the label, from the window's outer position.
-    const QPoint origin = frameGeometry().topLeft();
-    PopupMenu4->popup(origin + QPoint(lblgame->x(), lblgame->y() + lblgame->height()));
+    // Below the label. Measured from the client area: the frame a window
+    // manager adds above it would put the menu over the label.
+    PopupMenu4->popup(mapToGlobal(QPoint(lblgame->x(), lblgame->y() + lblgame->height())));
 }
 
 void TMainfrm::comboboxgameDropDown()
@@ -177,27 +177,32 @@ void TMainfrm::btnbrowseClick()
     m_folderDetection->start(chosen);
 }
 
+int TMainfrm::listIndexOf(const QString &target) const
+{
+    for (int i = 0; i < comboboxgame->count(); ++i) {
+        if (Catalogue::GameItemTarget(comboboxgame->fullText(i)).compare(target, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString TMainfrm::listedGameName(const QString &target) const
+{
+    const int i = listIndexOf(target);
+    return i < 0 ? QString() : comboboxgame->visibleText(i);
+}
+
 void TMainfrm::browsedFolderDetected(const QString &folder, const QList<ScummVMAdaptation::DetectedGame> &games)
 {
     // The user has moved on since.
     if (editboxpath->text() != folder)
         return;
     const int chosen = comboboxgame->currentIndex();
-    auto listIndex = [this](const QString &target) {
-        for (int i = 0; i < comboboxgame->count(); ++i) {
-            if (Catalogue::GameItemTarget(comboboxgame->fullText(i)).compare(target, Qt::CaseInsensitive) == 0)
-                return i;
-        }
-        return -1;
-    };
     const BrowseDetection decision
         = DecideBrowseDetection(chosen < 0 ? QString() : Catalogue::GameItemTarget(comboboxgame->fullText(chosen)),
-            games, [&](const QString &target) {
-                const int i = listIndex(target);
-                return i < 0 ? QString() : comboboxgame->visibleText(i);
-            });
+            games, [this](const QString &target) { return listedGameName(target); });
     if (!decision.chooseTarget.isEmpty()) {
-        comboboxgame->setCurrentIndex(listIndex(decision.chooseTarget));
+        comboboxgame->setCurrentIndex(listIndexOf(decision.chooseTarget));
         comboboxgameChange();
         editboxpath->setText(folder);
     } else if (!decision.nameGame.isEmpty()) {
@@ -207,9 +212,9 @@ void TMainfrm::browsedFolderDetected(const QString &folder, const QList<ScummVMA
 
 void TMainfrm::btnUpdateClick()
 {
-    // Beside the button's lower right corner, from the window's outer position.
-    const QPoint origin = frameGeometry().topLeft();
-    PopupMenu2->popup(origin + QPoint(btnUpdate->x() + btnUpdate->width(), btnUpdate->y() + btnUpdate->height()));
+    // Beside the button's lower right corner, measured from the client area
+    // as the label's menu is.
+    PopupMenu2->popup(mapToGlobal(QPoint(btnUpdate->x() + btnUpdate->width(), btnUpdate->y() + btnUpdate->height())));
 }
 
 void TMainfrm::MenuScummVMHomepageClick()

@@ -4,6 +4,7 @@
 #include "launch/LaunchOptions.h"
 #include "platform/AppError.h"
 #include "widgets/BalloonHint.h"
+#include "widgets/BoldHeading.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/FolderBrowser.h"
 #include "widgets/FontListBox.h"
@@ -12,6 +13,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/ToggleImage.h"
 #include "widgets/TrayIcon.h"
+#include "widgets/WindowOperations.h"
 
 #include <QDir>
 #include <QEvent>
@@ -45,6 +47,8 @@ QPushButton *browseButton(QWidget *parent, int left, int top, const QString &hin
     auto *b = new QPushButton(QStringLiteral(".."), parent);
     b->setGeometry(left, top, 25, 22);
     b->setToolTip(hint);
+    // Return in a box of the window must not press it.
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -189,6 +193,9 @@ void TOptionsfrm::createControls()
     lblgraphicsfilter->adjustSize();
     name(lblgraphicsfilter, "lblgraphicsfilter");
 
+    for (QLabel *heading : { lblGeneral, static_cast<QLabel *>(lblPath), static_cast<QLabel *>(lblDefault) })
+        BoldHeading::keepVisible(heading);
+
     // "General" and "Default Options" take the interface font; "Paths" keeps
     // its own.
     m_targets.addHeading(lblGeneral);
@@ -263,15 +270,21 @@ void TOptionsfrm::FormCreate()
 
     editIniPath->setText(OptionsSettings::iniFolderAtStart());
     editSavePath->setText(OptionsSettings::saveFolderAtStart(editIniPath->text()));
+    m_storedSavePath = editSavePath->text();
     comboboxgraphics->setCurrentIndex(OptionsSettings::defaultGraphicsFilterAtStart(comboboxgraphics->count()));
 }
 
 void TOptionsfrm::FormClose()
 {
+    if (!OptionsSettings::storableFolder(editSavePath->text())) {
+        MessageBoxes::information(this, OptionsSettings::unstorableFolderText());
+        editSavePath->setText(m_storedSavePath);
+    }
     const OptionsSettings::ClosedPaths shown
         = OptionsSettings::storePathsOnClose(editIniPath->text(), editSavePath->text());
     editIniPath->setText(shown.iniFolder);
     editSavePath->setText(shown.saveFolder);
+    m_storedSavePath = shown.saveFolder;
 }
 
 void TOptionsfrm::fitLabels()
@@ -370,8 +383,13 @@ void TOptionsfrm::btnSavePathClick()
     // Starts at the folder of ScummVM's file, not at the savegame folder.
     const QString chosen = FolderBrowser::browse(this, QStringLiteral("Select the folder where savegames are stored."),
         OptionsSettings::browserStart(editIniPath->text()));
-    if (!chosen.isEmpty())
-        editSavePath->setText(OptionsSettings::withFinalSeparator(QDir::toNativeSeparators(chosen)));
+    if (chosen.isEmpty())
+        return;
+    if (!OptionsSettings::storableFolder(chosen)) {
+        MessageBoxes::information(this, OptionsSettings::unstorableFolderText());
+        return;
+    }
+    editSavePath->setText(OptionsSettings::withFinalSeparator(QDir::toNativeSeparators(chosen)));
 }
 
 void TOptionsfrm::flip(const Toggle &t)
@@ -429,6 +447,6 @@ void TOptionsfrm::setTrayIcon(int state)
 void TOptionsfrm::showEvent(QShowEvent *event)
 {
     // Centred on the main window.
-    move(m_main.frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    CentreWindow(this, &m_main);
     QDialog::showEvent(event);
 }

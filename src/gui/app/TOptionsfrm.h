@@ -71,6 +71,7 @@ private:
     OptionsSettings::RecentFonts m_recentFonts;
     QStringList m_installedFonts;
     QFont m_pathsFont; // the heading "Paths" keeps it
+    QString m_storedSavePath; // what the box showed when the savegame path was last stored or read
 
     QLabel *lblGeneral = nullptr;
     ClickLabel *lblFont = nullptr;

@@ -98,9 +98,7 @@ void TReadMeFrm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    // The size is the outside size; take off the frame where it is known.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    resize(OutsideSize.shrunkBy(frame));
-
-    CentreWindow(this, OutsideSize, m_centreOn);
+    // The size is the outside size: take off the frame it has, or will have.
+    resize(OutsideSize.shrunkBy(ExpectedFrameMargins(this, m_centreOn)));
+    CentreWindow(this, m_centreOn);
 }

@@ -4,10 +4,10 @@
 
 #include "app/JpegDecoder.h"
 #include "platform/Clock.h"
+#include "platform/RegularFile.h"
 #include "settings/Preferences.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -23,8 +23,7 @@ namespace
 QByteArray builtInLogo()
 {
     initAboutResources();
-    QFile file(QStringLiteral(":/app/logo.jpg"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return RegularFile::readResource(QStringLiteral(":/app/logo.jpg"));
 }
 
 // The line that follows the version on the splash.

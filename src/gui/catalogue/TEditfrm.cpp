@@ -233,7 +233,7 @@ void TEditfrm::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     if (m_centreOn)
-        CentreWindow(this, frameGeometry().size(), m_centreOn);
+        CentreWindow(this, m_centreOn);
     m_closing = false;
     guarded([this] { FormShow(); });
 }

@@ -2,9 +2,12 @@
 
 #include "compression/CompressionFiles.h"
 #include "compression/CompressionJob.h"
+#include "compression/InstalledTools.h"
 #include "compression/gui/OpenDialog.h"
+#include "compression/gui/RunOutputWindow.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
+#include "platform/ScriptRunner.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/Pictures.h"
 #include "widgets/WindowOperations.h"
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QStandardItemModel>
 
 using CompressionTools::Compressor;
 using CompressionTools::EncoderChoices;
@@ -177,6 +181,26 @@ void Ttoolsfrm::comboboxToolsChange()
     const CompressionTools::ToolInfo &tool = CompressionTools::tool(m_tools->currentIndex());
     m_group->setTitle(tool.groupCaption);
     m_openFilter = tool.filter;
+    if (m_toolsChecked)
+        applyAbrOffer();
+}
+
+void Ttoolsfrm::applyAbrOffer()
+{
+    const InstalledTools::AbrOffer offer
+        = InstalledTools::abrOffer(m_tools->currentIndex(), CompressionFiles::toolsFolder(Paths::launcherFolder()));
+    auto *modes = qobject_cast<QStandardItemModel *>(m_mode->model());
+    if (QStandardItem *abr = modes ? modes->item(static_cast<int>(Mp3Mode::Abr)) : nullptr) {
+        abr->setEnabled(offer.offered);
+        abr->setToolTip(offer.hint);
+    }
+    const QString abrHint = offer.offered ? QStringLiteral("Min=4 Max=310 (Default=256)") : offer.hint;
+    m_abr->setToolTip(abrHint);
+    m_lblABR->setToolTip(offer.offered ? QString() : offer.hint);
+    if (!offer.offered && m_mode->currentIndex() == static_cast<int>(Mp3Mode::Abr)) {
+        m_mode->setCurrentIndex(static_cast<int>(Mp3Mode::Vbr));
+        comboboxModeChange();
+    }
 }
 
 Compressor Ttoolsfrm::compressor() const
@@ -218,7 +242,8 @@ void Ttoolsfrm::SetupMp3Controls()
 {
     const EncoderChoices d = CompressionTools::defaultsFor(Compressor::Mp3);
     m_abr->setRange(CompressionTools::abrMinimum, CompressionTools::abrMaximum);
-    m_abr->setToolTip(QStringLiteral("Min=4 Max=310 (Default=256)"));
+    if (m_abr->toolTip().isEmpty())
+        m_abr->setToolTip(QStringLiteral("Min=4 Max=310 (Default=256)"));
     m_abr->setValue(d.abrBitrate);
     const QString bitrateHint = QStringLiteral("Min=8 Max=160 (Default=24)");
     fillList(m_vbrMin, CompressionTools::mp3Bitrates(), d.vbrMin, bitrateHint);
@@ -347,7 +372,7 @@ void Ttoolsfrm::btnGoClick()
         writeError = e.message();
     }
     SetWindowControlsEnabled(this, false);
-    if (!job.run())
+    if (!runJob(job))
         MessageBoxes::plain(this, QStringLiteral("Something went wrong!"));
     job.openResultFolder();
     SetWindowControlsEnabled(this, true);
@@ -356,9 +381,31 @@ void Ttoolsfrm::btnGoClick()
         MessageBoxes::error(this, writeError);
 }
 
+bool Ttoolsfrm::runJob(const CompressionJob &job)
+{
+    if (!job.filesWritten() || ScriptRunner::terminalAvailable())
+        return job.run();
+    // No parent: a window of a disabled window would be disabled with it.
+    RunOutputWindow output;
+    output.setFont(font());
+    output.setWindowModality(Qt::ApplicationModal);
+    CentreWindow(&output, output.frameGeometry().size(), this);
+    output.show();
+    const bool started = job.run([&output](const QByteArray &text) { output.append(text); });
+    output.runEnded();
+    // Waits for Close as the console waits for a key.
+    if (started)
+        output.exec();
+    return started;
+}
+
 bool Ttoolsfrm::prepareTools(QWidget *mainWindow)
 {
-    return ToolsCommand::prepare(mainWindow, CompressionFiles::toolsFolder(Paths::launcherFolder()), m_download);
+    if (!ToolsCommand::prepare(mainWindow, CompressionFiles::toolsFolder(Paths::launcherFolder()), m_download))
+        return false;
+    m_toolsChecked = true;
+    applyAbrOffer();
+    return true;
 }
 
 void Ttoolsfrm::showModalOver(QWidget *mainWindow)
@@ -373,5 +420,5 @@ void Ttoolsfrm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous() || !m_centreOn)
         return;
-    CentreWindow(this, frameGeometry().size(), m_centreOn);
+    CentreWindow(this, m_centreOn);
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class CompressionJob;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -58,6 +59,10 @@ private:
     CompressionTools::Compressor compressor() const;
     void fillList(QComboBox *list, const QStringList &items, const QString &selected, const QString &hint);
     void setMp3ControlsVisible(bool visible);
+    // Offers ABR only where the installed tool passes it on to lame.
+    void applyAbrOffer();
+    // Runs the job, in a terminal or in a window of its own.
+    bool runJob(const CompressionJob &job);
 
     QComboBox *m_tools = nullptr;
     QGroupBox *m_group = nullptr;
@@ -85,4 +90,5 @@ private:
     QString m_versionText;
     ToolsCommand::Download m_download;
     QPointer<QWidget> m_centreOn;
+    bool m_toolsChecked = false; // the installed tools have been looked at
 };

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace
 {
@@ -67,9 +68,12 @@ QLabel *line(QWidget *parent, const char *name)
 
 } // namespace
 
-DownloadProgressWindow::DownloadProgressWindow(WebCopy *webCopy)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+DownloadProgressWindow::DownloadProgressWindow(WebCopy *webCopy, QWidget *owner)
+    // A tool window: window managers give it a title bar without minimise
+    // and maximise buttons.
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
     , m_webCopy(webCopy)
+    , m_owner(owner)
 {
     setObjectName(QStringLiteral("WebCopyDialog"));
     setWindowTitle(QStringLiteral("Downloading ..."));
@@ -78,9 +82,9 @@ DownloadProgressWindow::DownloadProgressWindow(WebCopy *webCopy)
     connect(webCopy, &WebCopy::itemStarted, this, &DownloadProgressWindow::itemStarted);
     connect(webCopy, &WebCopy::progressChanged, this, &DownloadProgressWindow::progressChanged);
     connect(webCopy, &WebCopy::runEnded, this, &DownloadProgressWindow::runEnded);
-    // A failure's message box comes next: this window is done by then.
-    connect(webCopy, &WebCopy::urlNotFound, this, &QWidget::hide);
-    connect(webCopy, &WebCopy::errorInfo, this, &QWidget::hide);
+    // A failure's message box, a completion dialog or an installer comes
+    // next: this window, always on top, must not cover it.
+    connect(webCopy, &WebCopy::itemEnded, this, &QWidget::hide);
     connect(webCopy, &WebCopy::connectError, this, &QWidget::hide);
     connect(m_btnCancel, &QPushButton::clicked, this, &DownloadProgressWindow::btnCancelClick);
 }
@@ -125,9 +129,26 @@ void DownloadProgressWindow::runStarted()
     adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    // Kept above its owner and minimised with it, never on its own.
+    if (m_owner && m_owner->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(m_owner->windowHandle());
+    }
     QWidget::show();
     raise();
     static_cast<Animation *>(m_animation)->setRunning(true);
+}
+
+void DownloadProgressWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A window manager that minimises it anyway gets it back: it is the
+    // only view of the download and holds its only Cancel.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() || isMinimized())
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+        });
 }
 
 void DownloadProgressWindow::itemStarted(const WebCopy::Progress &progress)

@@ -12,18 +12,21 @@ class QPushButton;
 
 // The download component's progress window: shown for a run while the
 // component's showDialog is on, above every other window, with one Cancel
-// button and no close box.
+// button and no close box. It belongs to the window that started the
+// download (`owner`): a window manager offers no way to minimise it away
+// while that window waits, disabled, for it.
 class DownloadProgressWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit DownloadProgressWindow(WebCopy *webCopy);
+    explicit DownloadProgressWindow(WebCopy *webCopy, QWidget *owner = nullptr);
     ~DownloadProgressWindow() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createControls();
@@ -35,6 +38,7 @@ private:
     void btnCancelClick();
 
     QPointer<WebCopy> m_webCopy;
+    QPointer<QWidget> m_owner;
     QLabel *m_lblFile = nullptr;
     QLabel *m_lblProgress = nullptr;
     QLabel *m_lblRate = nullptr;

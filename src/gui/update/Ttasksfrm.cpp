@@ -10,9 +10,7 @@
 #include "widgets/WindowOperations.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,12 +50,6 @@ QString withoutZone(QString format)
     // scheduler's start time does not have.
     format.remove(QLatin1Char('t'));
     return format.trimmed();
-}
-
-// The launcher's own executable, in the launcher's folder.
-QString launcherProgram()
-{
-    return Paths::launcherFile(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
 } // namespace
@@ -176,7 +168,7 @@ void Ttasksfrm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    CentreWindow(this, frameGeometry().size(), m_centreOn);
+    CentreWindow(this, m_centreOn);
     FormShow();
 }
 
@@ -274,7 +266,7 @@ void Ttasksfrm::btnApplyClick()
     schedule.startAt = m_datetimeStartAt->time();
     schedule.account = m_editRunAs->text();
     schedule.password = m_editPassword->text();
-    schedule.program = launcherProgram();
+    schedule.program = Paths::executablePath();
     schedule.workingFolder = Paths::launcherFolder();
     const QString account = UpdateTask::apply(taskList(), schedule);
     m_btnDelete->setEnabled(true);

@@ -6,6 +6,7 @@
 
 #include <QListView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStylePainter>
 
@@ -47,6 +48,8 @@ void ImageListBox::prepareList()
     if (auto *list = qobject_cast<QListView *>(view()))
         list->setUniformItemSizes(true);
     view()->setIconSize(m_pictureSize);
+    // A list longer than the drop-down shows that there is more.
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void ImageListBox::setImageSet(const QList<QPixmap> &images, const QPixmap &fallback)
@@ -118,7 +121,10 @@ void ImageListBox::showPopup()
     const QRect box(mapToGlobal(QPoint(0, 0)), size());
     const bool above = frame.center().y() < box.center().y();
     const int height = qMin(frame.height(), dropDownHeight);
-    const int width = qMax(m_dropDownWidth, this->width());
+    // The widest item stays whole beside the scroll bar.
+    const bool scrolls = count() * row > height;
+    const int scrollBar = scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view()) : 0;
+    const int width = qMax(m_dropDownWidth + scrollBar, this->width());
     if (above)
         frame.setTop(frame.bottom() - height + 1);
     else

@@ -1,8 +1,15 @@
 #include "widgets/MessageBoxes.h"
 
+#include "widgets/WindowOperations.h"
+
 #include <QAbstractButton>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSpacerItem>
 
 #include <cstdio>
 
@@ -14,6 +21,49 @@ namespace
 Handler g_handler;
 bool g_unattended = false;
 int g_reported = 0;
+
+// Moves a box that would stand partly off its screen (a long text, an
+// owner near an edge) back onto it, so its buttons can be reached.
+void keepOnScreen(QWidget *box)
+{
+    const QScreen *screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = box->frameGeometry();
+    QPoint at = frame.topLeft();
+    at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - frame.width())));
+    at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - frame.height())));
+    if (at != frame.topLeft())
+        box->move(box->pos() + (at - frame.topLeft()));
+}
+
+// A message box centred on its owner's frame, at least as wide as its
+// title needs, so a window manager shows the title whole, and on screen.
+class Box : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (!m_widened) {
+            m_widened = true;
+            if (auto *grid = qobject_cast<QGridLayout *>(layout()))
+                grid->addItem(new QSpacerItem(widthForTitle(windowTitle(), font()), 0, QSizePolicy::Fixed),
+                    grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous() && parentWidget())
+            CentreWindow(this, parentWidget());
+        if (!event->spontaneous())
+            keepOnScreen(this);
+    }
+
+private:
+    bool m_widened = false;
+};
 
 // Paths, names and ScummVM's or a server's words end up in these texts:
 // never let them render as markup.
@@ -44,7 +94,7 @@ int show(QWidget *parent, Kind kind, const QString &text, const QStringList &cap
     if (g_handler)
         return g_handler(Shown { kind, text, captions });
 
-    QMessageBox box(parent);
+    Box box(parent);
     setPlainText(box, text);
     switch (kind) {
     case Kind::Information:
@@ -76,7 +126,7 @@ int ask(QWidget *parent, Kind kind, const QString &text, const QList<QMessageBox
 {
     if (reportUnattended(text))
         return result(buttons.contains(QMessageBox::Cancel) ? QMessageBox::Cancel : buttons.value(0, QMessageBox::Ok));
-    QMessageBox box(parent);
+    Box box(parent);
     setPlainText(box, text);
     box.setWindowTitle(kind == Kind::Confirmation ? QStringLiteral("Confirm") : applicationTitle());
     box.setIcon(kind == Kind::Confirmation ? QMessageBox::Question
@@ -116,6 +166,15 @@ void setUnattended(bool unattended)
 int unattendedReports()
 {
     return g_reported;
+}
+
+int widthForTitle(const QString &title, const QFont &font)
+{
+    // Title bars draw bold, beside an icon and up to three buttons.
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(title) + 4 * (metrics.height() + 8);
 }
 
 QString applicationTitle()

@@ -45,6 +45,9 @@ int unattendedReports();
 // "ScummVM Ravolt": the caption of plain and information boxes.
 QString applicationTitle();
 
+// The width a box needs for a window manager to show its title whole.
+int widthForTitle(const QString &title, const QFont &font);
+
 void information(QWidget *parent, const QString &text);
 void plain(QWidget *parent, const QString &text);
 void error(QWidget *parent, const QString &text);

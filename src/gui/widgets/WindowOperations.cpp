@@ -1,20 +1,74 @@
 #include "widgets/WindowOperations.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 
-void CentreWindow(QWidget *window, QSize outside, const QWidget *over)
+namespace
 {
-    QRect area;
-    if (over)
-        area = over->window()->frameGeometry();
-    else if (const QScreen *screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
+
+QMargins frameOf(const QWidget *window);
+
+QRect centringArea(const QWidget *over)
+{
+    if (over) {
+        const QWidget *window = over->window();
+        return window->frameGeometry();
+    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return {};
+}
+
+QMargins frameOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return { client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+        frame.bottom() - client.bottom() };
+}
+
+} // namespace
+
+QPoint CentredFramePosition(const QRect &area, QSize outside)
+{
     QRect frame(QPoint(), outside);
     frame.moveCenter(area.center());
-    window->move(frame.topLeft());
+    return frame.topLeft();
+}
+
+QMargins ExpectedFrameMargins(const QWidget *window, const QWidget *over)
+{
+    const QMargins own = frameOf(window);
+    if (!own.isNull())
+        return own;
+    // Not framed yet: a window manager frames its windows alike.
+    if (over && over->window()->isVisible())
+        return frameOf(over->window());
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (const QWidget *other : windows) {
+        if (other != window && other->isVisible() && !frameOf(other).isNull())
+            return frameOf(other);
+    }
+    return {};
+}
+
+void CentreWindow(QWidget *window, QSize outside, const QWidget *over)
+{
+    window->move(CentredFramePosition(centringArea(over), outside));
+}
+
+void CentreWindow(QWidget *window, const QWidget *over)
+{
+    const QMargins own = frameOf(window);
+    const QMargins frame = own.isNull() ? ExpectedFrameMargins(window, over) : own;
+    const QPoint frameTopLeft = CentredFramePosition(centringArea(over), window->size().grownBy(frame));
+    // A framed window's position is its frame's; until a window manager has
+    // framed it, it is its client area's.
+    window->move(own.isNull() ? frameTopLeft + QPoint(frame.left(), frame.top()) : frameTopLeft);
 }
 
 void SetWindowControlsEnabled(QWidget *window, bool enabled)

@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <QStringList>
 
+class QMargins;
+class QPoint;
+class QRect;
 class QSize;
 class QWidget;
 
@@ -16,6 +19,18 @@ void SetWindowControlsEnabled(QWidget *window, bool enabled);
 // frame of `over`'s window, or on the primary screen's free area when
 // `over` is null.
 void CentreWindow(QWidget *window, QSize outside, const QWidget *over);
+
+// The same for a window of its present client size: its frame is the one
+// the window manager gives it, and before the window has been framed for
+// the first time, the frame of `over`'s window (or of any framed window),
+// which the window manager will give it too.
+void CentreWindow(QWidget *window, const QWidget *over);
+
+// The frame the window has, or will have when it is first framed.
+QMargins ExpectedFrameMargins(const QWidget *window, const QWidget *over);
+
+// Where a frame of `outside` size centred on `area` has its top left.
+QPoint CentredFramePosition(const QRect &area, QSize outside);
 
 // The standard message dialog of the kind with the buttons, relabelled in
 // their order in the dialog by captions (buttons beyond the list keep

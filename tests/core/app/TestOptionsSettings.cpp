@@ -119,7 +119,7 @@ void TestOptionsSettings::pathsOnClose_data()
         << "ini"
         << "saves" << QByteArray("2.7.0.0") << file << "ini"
         << "saves"
-        << QByteArray("; mine\r\n[ScummVM]\r\nversioninfo = 0.5.4\r\nsavepath=%saves\r\n\r\n[sky]\r\npath=/g\r\n");
+        << QByteArray("; mine\r\n[scummvm]\r\nversioninfo = 0.5.4\r\nsavepath=%saves\r\n\r\n[sky]\r\npath=/g\r\n");
     QTest::newRow("Current Directory: empty savepath, other lines kept")
         << "ini"
         << "Current Directory" << QByteArray("0.5.4.0") << file << "ini"
@@ -137,11 +137,31 @@ void TestOptionsSettings::pathsOnClose_data()
     QTest::newRow("ScummVM 2 reads a missing key as its default")
         << "ini"
         << "Current Directory" << QByteArray("2.7.0.0") << file << "ini"
-        << "Current Directory" << QByteArray("; mine\r\n[ScummVM]\r\nversioninfo = 0.5.4\r\n\r\n[sky]\r\npath=/g\r\n");
+        << "Current Directory" << QByteArray("; mine\r\n[scummvm]\r\nversioninfo = 0.5.4\r\n\r\n[sky]\r\npath=/g\r\n");
     QTest::newRow("ScummVM 2 and no file: none made")
         << "ini"
         << "Current Directory" << QByteArray("2.7.0.0") << QByteArray() << "ini"
         << "Current Directory" << QByteArray();
+    // ScummVM 2 reads only "[scummvm]" as its own; an earlier "[ScummVM]"
+    // folds into it, ScummVM's own values and every other line kept.
+    QTest::newRow("ScummVM 2 and no file: its own spelling")
+        << "ini"
+        << "saves/" << QByteArray("2.4.0") << QByteArray() << "ini"
+        << "saves/" << QByteArray("[scummvm]\r\nsavepath=%saves/\r\n");
+    QTest::newRow("ScummVM 2: earlier section folded in")
+        << "ini"
+        << "saves/" << QByteArray("2.7.0")
+        << QByteArray("[scummvm]\nversioninfo=2.7.0\ngfx_mode=opengl\n\n; kept\n[ScummVM]\nsavepath=/old/\n"
+                      "gfx_mode=2x\nmine = yes\n\n[sky]\npath=/g\n")
+        << "ini"
+        << "saves/"
+        << QByteArray("[scummvm]\nversioninfo=2.7.0\ngfx_mode=opengl\nsavepath=%saves/\nmine = yes\n\n; kept\n\n"
+                      "[sky]\npath=/g\n");
+    QTest::newRow("ScummVM 2: earlier section only, renamed")
+        << "ini"
+        << "Current Directory" << QByteArray("2.7.0") << QByteArray("[sky]\npath=/g\n[ScummVM]\nsavepath=/old/\nx=1")
+        << "ini"
+        << "Current Directory" << QByteArray("[sky]\npath=/g\n[scummvm]\nx=1");
     QTest::newRow("missing ini folder: the default") << "nowhere"
                                                      << "saves/" << QByteArray("0.5.4.0") << QByteArray() << "default"
                                                      << "saves/" << QByteArray("[ScummVM]\r\nsavepath=%saves/\r\n");
@@ -198,20 +218,32 @@ void TestOptionsSettings::saveFolderAtStart_data()
 {
     QTest::addColumn<QByteArray>("file"); // empty: missing
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("version"); // of the ScummVM in the launcher's folder; empty: none
 
-    QTest::newRow("missing file") << QByteArray() << "Current Directory";
-    QTest::newRow("no savepath") << QByteArray("[scummvm]\nversioninfo=2.7.0\n") << "Current Directory";
-    QTest::newRow("empty savepath") << QByteArray("[ScummVM]\r\nsavepath=\r\n") << "Current Directory";
-    QTest::newRow("ScummVM's own form") << QByteArray("[scummvm]\nsavepath = /home/me/saves \n") << "/home/me/saves";
-    QTest::newRow("other section only") << QByteArray("[sky]\nsavepath=/s/\n") << "Current Directory";
-    QTest::newRow("UTF-8 folder") << QByteArray("[scummvm]\nsavepath=/home/m\xc3\xa9/\n") << "/home/m\u00e9/";
+    QTest::newRow("missing file") << QByteArray() << "Current Directory" << QByteArray();
+    QTest::newRow("no savepath") << QByteArray("[scummvm]\nversioninfo=2.7.0\n") << "Current Directory" << QByteArray();
+    QTest::newRow("empty savepath") << QByteArray("[ScummVM]\r\nsavepath=\r\n") << "Current Directory" << QByteArray();
+    QTest::newRow("ScummVM's own form") << QByteArray("[scummvm]\nsavepath = /home/me/saves \n") << "/home/me/saves"
+                                        << QByteArray();
+    QTest::newRow("other section only") << QByteArray("[sky]\nsavepath=/s/\n") << "Current Directory" << QByteArray();
+    QTest::newRow("UTF-8 folder") << QByteArray("[scummvm]\nsavepath=/home/m\xc3\xa9/\n") << "/home/m\u00e9/"
+                                  << QByteArray();
+    // Where the spellings differ, the installed version decides.
+    const QByteArray both = "[scummvm]\nversioninfo=2.7.0\n\n[ScummVM]\nsavepath=/old/\n";
+    QTest::newRow("earlier section behind ScummVM 2's, for 2.7") << both << "/old/" << QByteArray("2.7.0");
+    QTest::newRow("earlier section behind ScummVM 2's, for 1.9") << both << "Current Directory" << QByteArray("1.9.0");
+    QTest::newRow("ScummVM 2's value wins for 2.7")
+        << QByteArray("[ScummVM]\nsavepath=/old/\n[scummvm]\nsavepath=/new/\n") << "/new/" << QByteArray("2.7.0");
 }
 
 void TestOptionsSettings::saveFolderAtStart()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, shown);
+    QFETCH(QByteArray, version);
     OptionsFolders f;
+    if (!version.isEmpty())
+        f.writeScummVM(version);
     const QString folder = f.folder("ini") + "/";
     if (!file.isEmpty())
         TestSupport::writeFile(scummvmIniIn(folder), file);

@@ -1,10 +1,14 @@
 #include "catalogue/CatalogueEditor.h"
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/EditorFields.h"
 #include "catalogue/GameItem.h"
 #include "common/FileSizeLimit.h"
+#include "common/OddFiles.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "formats/TMemIniFile.h"
+#include "platform/AppError.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -96,6 +100,11 @@ private slots:
     void restoreOriginal();
     void restoreOriginalFails();
     void failedSaveKeepsFile();
+    void tornCatalogueKeepsBackup_data();
+    void tornCatalogueKeepsBackup();
+    void oddFiles_data();
+    void oddFiles();
+    void linksKeptByEveryWrite();
 };
 
 void TestCatalogueEditor::showingMakesBackupAndList()
@@ -460,6 +469,145 @@ void TestCatalogueEditor::failedSaveKeepsFile()
     QVERIFY(e.editor.savedSinceLoad());
     QVERIFY(e.editor.discardEnabled());
     QCOMPARE(e.editor.savedValues(), e.editor.fields());
+}
+
+void TestCatalogueEditor::tornCatalogueKeepsBackup_data()
+{
+    QTest::addColumn<QByteArray>("torn");
+    QTest::addColumn<QString>("reason");
+    const qsizetype header = Fixture.indexOf("[alpha]");
+    const qsizetype line = Fixture.indexOf("longname=Alpha");
+    QTest::newRow("cut inside a section header") << Fixture.first(header + 3) << "its last line is cut off";
+    QTest::newRow("cut inside a line of a section") << Fixture.first(line + 11) << "its last line is cut off";
+    // New text over an old tail, where the two meet inside a header.
+    QTest::newRow("header left open in the middle")
+        << Fixture.first(header + 4) + "\r\n" + Fixture.mid(line) << "a section header is cut off";
+    QTest::newRow("nothing left") << QByteArray("") << "it is empty";
+}
+
+void TestCatalogueEditor::tornCatalogueKeepsBackup()
+{
+    QFETCH(QByteArray, torn);
+    QFETCH(QString, reason);
+    Editor e;
+    e.editor.FormShow();
+    QCOMPARE(readFile(e.backup()), Fixture);
+    writeFile(e.file(), torn);
+    e.editor.FormShow();
+    QCOMPARE(e.errors, QStringList { TornCatalogueMessage.arg(e.file(), reason, e.backup()) });
+    QCOMPARE(readFile(e.backup()), Fixture);
+    QVERIFY(e.editor.games().isEmpty());
+    QCOMPARE(e.text(), torn);
+
+    // Nor does a torn backup replace the catalogue.
+    e.errors.clear();
+    writeFile(e.file(), Fixture);
+    e.editor.FormShow();
+    e.choose("alpha");
+    e.editor.editLongnameChange("Alpha 2");
+    e.editor.btnSaveClick();
+    const QByteArray saved = e.text();
+    writeFile(e.backup(), torn);
+    e.editor.btnDiscardChangesClick();
+    QCOMPARE(e.plains, QStringList { NoBackupMessage });
+    QCOMPARE(e.text(), saved);
+    QCOMPARE(readFile(e.backup()), torn);
+}
+
+void TestCatalogueEditor::oddFiles_data()
+{
+    QTest::addColumn<bool>("backupOdd"); // else the catalogue
+    QTest::addColumn<bool>("fifo"); // else a folder
+    QTest::newRow("catalogue is a FIFO") << false << true;
+    QTest::newRow("catalogue is a folder") << false << false;
+    QTest::newRow("backup is a FIFO") << true << true;
+    QTest::newRow("backup is a folder") << true << false;
+}
+
+// Nothing waits on a FIFO, and each refusal says why in words.
+void TestCatalogueEditor::oddFiles()
+{
+    QFETCH(bool, backupOdd);
+    QFETCH(bool, fifo);
+    Editor e(backupOdd ? Fixture : QByteArray());
+    const QString odd = backupOdd ? e.backup() : e.file();
+    if (fifo)
+        QVERIFY(OddFiles::makeFifo(odd));
+    else
+        QVERIFY(QDir().mkdir(odd));
+    const OddFiles::FifoWatchdog watchdog(fifo ? QStringList { odd } : QStringList(), 1000);
+
+    e.editor.FormShow();
+    if (backupOdd && fifo) {
+        // The backup is the launcher's own: a FIFO there is replaced.
+        QCOMPARE(e.errors, QStringList());
+        QCOMPARE(readFile(e.backup()), Fixture);
+        e.choose("alpha");
+        e.editor.editLongnameChange("Alpha 2");
+        e.editor.btnSaveClick();
+        e.editor.btnDiscardChangesClick();
+        QCOMPARE(e.text(), Fixture);
+    } else {
+        const QString reason = fifo ? RegularFile::NotRegularReason : RegularFile::FolderReason;
+        // A folder in the backup's place cannot be written over.
+        QCOMPARE(e.errors,
+            QStringList { backupOdd ? QStringLiteral("Unable to write to %1").arg(odd)
+                                    : RegularFile::openErrorMessage(odd, reason) });
+        QVERIFY(e.editor.games().isEmpty());
+        QCOMPARE(QFileInfo(odd).isDir(), !fifo);
+    }
+    if (!backupOdd) {
+        // Editing a game anyway: the catalogue's read error, once more.
+        QVERIFY_THROWS_EXCEPTION(AppError, SaveEditorFields(odd, EditorFields { "A", "alpha" }));
+        e.errors.clear();
+        e.editor.btnDiscardChangesClick();
+        QCOMPARE(e.plains, QStringList { NoBackupMessage });
+    }
+    QVERIFY2(!watchdog.fired(), "the editor waited on the FIFO");
+}
+
+// Save, Discard, Restore Original and the backup all land on a link's
+// target, and the links stay.
+void TestCatalogueEditor::linksKeptByEveryWrite()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkdir(dir.filePath("dotfiles")));
+    const QString catalogue = dir.filePath("dotfiles/catalogue.ini");
+    const QString backup = dir.filePath("dotfiles/backup.ini");
+    writeFile(catalogue, Fixture);
+    writeFile(backup, "old backup\r\n");
+    const QString catalogueLink = dir.filePath("ScummVMRavolt.ini");
+    const QString backupLink = dir.filePath("BACKUPScummVMRavolt.ini");
+    QVERIFY(OddFiles::makeLink(catalogue, catalogueLink) && OddFiles::makeLink(backup, backupLink));
+    CatalogueEditor editor(catalogueLink, backupLink);
+    QStringList errors;
+    editor.setDialogs({ [](const QString &) { return true; }, [&](const QString &t) { errors.append(t); }, {} });
+    const auto linksStay = [&] {
+        return QFileInfo(catalogueLink).symLinkTarget() == catalogue && QFileInfo(backupLink).symLinkTarget() == backup;
+    };
+
+    editor.FormShow();
+    QCOMPARE(readFile(backup), Fixture);
+    editor.comboboxeditgameChange(0);
+    editor.editLongnameChange("Alpha 2");
+    editor.btnSaveClick();
+    QVERIFY(readFile(catalogue).contains("longname=Alpha 2"));
+    QVERIFY(linksStay());
+
+    editor.btnDiscardChangesClick();
+    QCOMPARE(readFile(catalogue), Fixture);
+    QCOMPARE(readFile(backup), Fixture);
+    QVERIFY(linksStay());
+
+    editor.btnRestoreOriginalClick();
+    QCOMPARE(readFile(catalogue), builtInCatalogue());
+    QVERIFY(linksStay());
+    QCOMPARE(errors, QStringList());
+    QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    QCOMPARE(names, QStringList({ "BACKUPScummVMRavolt.ini", "ScummVMRavolt.ini", "dotfiles" }));
+    QCOMPARE(QDir(dir.filePath("dotfiles")).entryList(QDir::Files | QDir::Hidden),
+        QStringList({ "backup.ini", "catalogue.ini" }));
 }
 
 RAVOLT_TEST_GUILESS_MAIN(TestCatalogueEditor)

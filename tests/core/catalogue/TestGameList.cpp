@@ -245,15 +245,15 @@ void TestGameList::unreadableFiles_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason"); // empty: read as missing, no message
     QTest::newRow("catalogue is a folder") << false << "folder"
-                                           << "Is a directory";
+                                           << "It is a folder.";
     QTest::newRow("catalogue is a FIFO") << false << "fifo"
-                                         << "Not a regular file";
+                                         << "It is not a regular file.";
     QTest::newRow("catalogue is a link to nothing") << false << "dangling"
                                                     << "No such file or directory";
     QTest::newRow("ScummVM's file is a folder") << true << "folder"
-                                                << "Is a directory";
+                                                << "It is a folder.";
     QTest::newRow("ScummVM's file is a FIFO") << true << "fifo"
-                                              << "Not a regular file";
+                                              << "It is not a regular file.";
     QTest::newRow("ScummVM's file is a link to nothing") << true << "dangling"
                                                          << "";
 }

@@ -40,6 +40,9 @@ private slots:
     void failingToolReportsInConsoleOnly();
     void unwrittenBatchRunsNothing();
     void overwriteQuestion();
+    void pausesAtATerminal();
+    void shownOutput_data();
+    void shownOutput();
 
 private:
     QString programFolder() const { return m_root.filePath("launcher " + hostile) + '/'; }
@@ -153,7 +156,7 @@ void TestCompressionJob::consoleShowsPathsUnchanged()
     QCOMPARE(output,
         QStringList({ job.command().batchLine(chosen), stars, "All Done!", stars,
             "New file is " + toolsFolder() + "/MONSTER.sog", "Remember to move it to your game folder", stars,
-            "ScummVM Ravolt 1.4.0", stars, "Press Enter to continue . . . " }));
+            "ScummVM Ravolt 1.4.0", stars, "" }));
     QCOMPARE(StandInProgram::readRecord(record()).last(), chosen);
     // Nothing in the names ran.
     for (const char *name : { "bq", "semi", "dollar" }) {
@@ -168,7 +171,8 @@ void TestCompressionJob::failingToolReportsInConsoleOnly()
     CompressionJob job(0, defaultsFor(Compressor::Mp3), gameFolder() + "/MONSTER.SOU", programFolder(), "1.4.0");
     job.writeFiles();
     const QStringList output = QString::fromLocal8Bit(runScript()).split('\n');
-    QCOMPARE(output.mid(1), QStringList({ "Something went wrong!", "Press Enter to continue . . . " }));
+    // No pause without a terminal to answer it.
+    QCOMPARE(output.mid(1), QStringList({ "Something went wrong!", "" }));
     QVERIFY(job.run());
     QVERIFY(!job.openResultFolder());
     // A tool that is not there fails the same way in the console.
@@ -208,15 +212,61 @@ void TestCompressionJob::overwriteQuestion()
     CompressionJob job(1, defaultsFor(Compressor::Vorbis), simonFile, programFolder(), "1.4.0");
     QVERIFY(!job.resultAlreadyThere());
     // Tool 1 is asked about the tools folder, though its result goes beside
-    // the chosen file.
-    TestSupport::writeFile(gameFolder() + "/simon2.ogg", "x");
-    QVERIFY(!job.resultAlreadyThere());
+    // the chosen file, and about the file it really overwrites there.
     TestSupport::writeFile(toolsFolder() + "/SIMON2.OGG", "x");
     QVERIFY(job.resultAlreadyThere());
     QCOMPARE(job.overwriteQuestion(),
         "A compressed .ogg file already exists in the tools folder, if you continue it will be overwritten.\r"
         "Do you want to continue?");
+    QFile::remove(toolsFolder() + "/SIMON2.OGG");
+    TestSupport::writeFile(gameFolder() + "/simon2.ogg", "x");
+    QVERIFY(job.resultAlreadyThere());
+    QCOMPARE(job.overwriteQuestion(),
+        "A compressed .ogg file already exists in " + gameFolder()
+            + ", if you continue it will be overwritten.\rDo you want to continue?");
     QCOMPARE(job.expectedResult(), gameFolder() + "/simon2.ogg");
+}
+
+void TestCompressionJob::pausesAtATerminal()
+{
+    writeTool(0);
+    CompressionJob job(0, defaultsFor(Compressor::Mp3), gameFolder() + "/MONSTER.SOU", programFolder(), "1.4.0");
+    job.writeFiles();
+    // util-linux's script gives the run a terminal of its own.
+    QProcess terminal;
+    terminal.start("script",
+        { "-qec",
+            "/bin/sh "
+                + QString::fromLocal8Bit(CompressionScript::Quoted(CompressionFiles::scriptFile(programFolder()))),
+            "/dev/null" });
+    QVERIFY(terminal.waitForStarted(20000));
+    terminal.write("\n");
+    if (!terminal.waitForFinished(20000))
+        qFatal("the script did not end");
+    const QByteArray output = terminal.readAllStandardOutput();
+    QVERIFY2(output.contains("All Done!"), output.constData());
+    QVERIFY2(output.contains("Press Enter to continue . . . "), output.constData());
+}
+
+void TestCompressionJob::shownOutput_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("lines") << "a\r\nb\n"
+                           << "a\nb\n";
+    QTest::newRow("progress by carriage returns") << "10%\r20%\r"
+                                                  << "10%\n20%\n";
+    QTest::newRow("terminal controls") << "x\x1b[K\x1b[1;32mgreen\x1b[0m\x1b"
+                                       << "xgreen";
+    QTest::newRow("brackets of the text stay") << "[ 0] [K"
+                                               << "[ 0] [K";
+}
+
+void TestCompressionJob::shownOutput()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, shown);
+    QCOMPARE(CompressionScript::ShownOutput(output), shown);
 }
 
 RAVOLT_TEST_GUILESS_MAIN(TestCompressionJob)

@@ -1,4 +1,5 @@
 #include "common/FileSizeLimit.h"
+#include "common/OddFiles.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "formats/TIniFile.h"
@@ -31,6 +32,8 @@ private slots:
     void failedWrites_data();
     void failedWrites();
     void fullDiskLeavesOldFileWhole();
+    void oddFiles_data();
+    void oddFiles();
 };
 
 void TestIniFile::write_data()
@@ -185,8 +188,8 @@ void TestIniFile::read_data()
     QTest::newRow("trimmed") << QByteArray("[s]\r\n k = 10   \r\n") << QByteArray("K") << QByteArray("10");
     QTest::newRow("missing") << QByteArray("[s]\r\n") << QByteArray("k") << QByteArray("def");
     QTest::newRow("first section only") << QByteArray("[s]\r\n[s]\r\nk=2\r\n") << QByteArray("k") << QByteArray("def");
-    QTest::newRow("at most 2047 bytes") << "[s]\r\nk=" + QByteArray(3000, 'x') << QByteArray("k")
-                                        << QByteArray(2047, 'x');
+    QTest::newRow("longer than 2047 bytes, whole")
+        << "[s]\r\nk=" + QByteArray(3824, 'x') << QByteArray("k") << QByteArray(3824, 'x');
 }
 
 void TestIniFile::read()
@@ -240,6 +243,52 @@ void TestIniFile::fullDiskLeavesOldFileWhole()
     QVERIFY(threw);
     QCOMPARE(readFile(path), original);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "ScummVM.ini" });
+}
+
+void TestIniFile::oddFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "FIFO";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link") << "link";
+}
+
+// ScummVM's file as something else: nothing waits, a link is written
+// through and stays, anything else is refused with the write error.
+void TestIniFile::oddFiles()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("scummvm.ini");
+    const QString target = dir.filePath("dotfiles-scummvm.ini");
+    QStringList fifos;
+    if (kind == "FIFO") {
+        QVERIFY(OddFiles::makeFifo(path));
+        fifos << path;
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        TestSupport::writeFile(target, "; mine\r\n[sky]\r\npath=/g/\r\n");
+        QVERIFY(OddFiles::makeLink(target, path));
+    }
+    const OddFiles::FifoWatchdog watchdog(fifos, 1000);
+    TIniFile ini(path);
+    QCOMPARE(ini.readString("sky", "path", "none"), kind == "link" ? QByteArray("/g/") : QByteArray("none"));
+    bool written = true;
+    try {
+        ini.writeString("sky", "music_volume", "100");
+    } catch (const EIniFileError &e) {
+        QCOMPARE(e.message(), QString("Unable to write to %1").arg(path));
+        written = false;
+    }
+    QVERIFY2(!watchdog.fired(), "the file was waited on");
+    QCOMPARE(written, kind == "link");
+    if (kind == "link") {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(TestSupport::readFile(target), QByteArray("; mine\r\n[sky]\r\npath=/g/\r\nmusic_volume=100\r\n"));
+    } else {
+        QCOMPARE(QFileInfo(path).isDir(), kind == "folder");
+    }
 }
 
 RAVOLT_TEST_GUILESS_MAIN(TestIniFile)

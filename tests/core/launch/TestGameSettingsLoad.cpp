@@ -297,7 +297,7 @@ void TestGameSettingsLoad::unreadableSaveStopsLoading()
 
     const TLaunchSettings before = previousGame();
     const LoadedGame g = LoadGameSettings("sky", before, 2);
-    QCOMPARE(g.error, QString("Cannot open file \"%1sky.s03\". Is a directory").arg(saves));
+    QCOMPARE(g.error, QString("Cannot open file \"%1sky.s03\". It is a folder.").arg(saves));
     QCOMPARE(g.savedGames.items, QStringList { "1: First" });
     // Applied before the saved games...
     QCOMPARE(g.settings.GraphicsFilter, 8);

@@ -69,8 +69,15 @@ private slots:
     void knownSectionKeepsItsIds();
     void argumentsByVersion_data();
     void argumentsByVersion();
+    void openGlModeOfEveryGame_data();
+    void openGlModeOfEveryGame();
+    void earlierOwnSectionFoldedAtRun_data();
+    void earlierOwnSectionFoldedAtRun();
+    void savesListed();
     void detectionOffTheThread();
     void browseDecision();
+    void runQuestion_data();
+    void runQuestion();
 };
 
 void TestInstalledScummVM::writeAndReadBack_data()
@@ -153,6 +160,67 @@ void TestInstalledScummVM::argumentsByVersion()
     QCOMPARE(ScummVMAdaptation::arguments(given, InstalledScummVM::read(given)), passed);
 }
 
+void TestInstalledScummVM::openGlModeOfEveryGame_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QStringList>("passed");
+    const QByteArray general = "[scummvm]\ngfx_mode=opengl\n[sky]\npath=/g\n";
+    QTest::newRow("2.7: ScummVM's own mode gives way") << QByteArray(
+        "2.7.0") << general << QStringList { "-gsurfacesdl", "--scaler=normal", "--scale-factor=3", "sky" };
+    QTest::newRow("2.7: the game's own mode decides") << QByteArray("2.7.0") << general + "gfx_mode=surfacesdl\n"
+                                                      << QStringList { "--scaler=normal", "--scale-factor=3", "sky" };
+    QTest::newRow("2.4: exact") << QByteArray("2.4.0") << general << QStringList { "-g3x", "sky" };
+}
+
+void TestInstalledScummVM::openGlModeOfEveryGame()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, ini);
+    QFETCH(QStringList, passed);
+    SettingsFixture f;
+    writeScummVM(f.dir(), version);
+    f.writeIni(ini);
+    const QStringList given { "-g3x", "sky" };
+    QCOMPARE(AdaptedArguments(given, "sky", InstalledScummVM::read(given)), passed);
+}
+
+void TestInstalledScummVM::earlierOwnSectionFoldedAtRun_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<bool>("folded");
+    QTest::newRow("2.7") << QByteArray("2.7.0") << true;
+    QTest::newRow("2.4: the exact write") << QByteArray("2.4.0") << false;
+}
+
+// Run's write of a game's settings also moves an earlier "[ScummVM]".
+void TestInstalledScummVM::earlierOwnSectionFoldedAtRun()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(bool, folded);
+    SettingsFixture f;
+    writeScummVM(f.dir(), version);
+    f.writeIni("[scummvm]\nversioninfo=2.7.0\n\n[ScummVM]\nsavepath=/s\n\n[sky]\ngameid=sky\n");
+    WriteAdaptedGameSettings(skySettings(f.path("sky")), InstalledScummVM::read({}));
+    QCOMPARE(f.ini().contains("[ScummVM]"), !folded);
+    QCOMPARE(f.ini().startsWith("[scummvm]\nversioninfo=2.7.0\nsavepath=/s\n"), folded);
+    QVERIFY(f.ini().contains("[sky]"));
+}
+
+// The saves come from the program asked with the configuration file.
+void TestInstalledScummVM::savesListed()
+{
+    SettingsFixture f;
+    StandInProgram::writeScript(f.path("scummvm"),
+        "[ \"$1 $2 $3\" = '--list-saves --config=/c/scummvm.ini --game=sky' ] || exit 1\n"
+        "printf '%s\\n' \"Save states for target 'sky' (gameid 'sky:sky'):\" '  Slot Description' "
+        "'  ---- -----------' '  0    Autosave' '  4    In the lift'\n");
+    QCOMPARE(InstalledScummVM::listSaves(f.path("scummvm"), "/c/scummvm.ini", "sky"),
+        (QStringList { "0: Autosave", "4: In the lift" }));
+    QCOMPARE(InstalledScummVM::listSaves(f.path("scummvm"), "/c/other.ini", "sky"), QStringList());
+    QCOMPARE(InstalledScummVM::listSaves(QString(), "/c/scummvm.ini", "sky"), QStringList());
+}
+
 void TestInstalledScummVM::detectionOffTheThread()
 {
     SettingsFixture f;
@@ -191,6 +259,51 @@ void TestInstalledScummVM::browseDecision()
     QVERIFY(d.chooseTarget.isEmpty() && d.nameGame.isEmpty());
     d = DecideBrowseDetection("monkey", {}, catalogue);
     QVERIFY(d.chooseTarget.isEmpty() && d.nameGame.isEmpty());
+
+    // Several games: all named once, none chosen, whatever is chosen now.
+    const QList<ScummVMAdaptation::DetectedGame> three { { "queen", "queen", "Flight of the Amazon Queen" },
+        { "sky", "sky", "Beneath a Steel Sky (CD)" }, { "sky", "sky", "Beneath a Steel Sky (Floppy)" },
+        { "scumm", "monkey", "The Secret of Monkey Island" } };
+    for (const QString &chosen : { QString(), QString("sky"), QString("atlantis") }) {
+        d = DecideBrowseDetection(chosen, three, catalogue);
+        QVERIFY(d.chooseTarget.isEmpty());
+        QCOMPARE(
+            d.nameGame, QString("Flight of the Amazon Queen, Beneath a Steel Sky and The Secret of Monkey Island"));
+    }
+    QCOMPARE(DecideBrowseDetection(QString(), three.mid(0, 2), catalogue).nameGame,
+        QString("Flight of the Amazon Queen and Beneath a Steel Sky"));
+}
+
+void TestInstalledScummVM::runQuestion_data()
+{
+    using Games = std::optional<QList<ScummVMAdaptation::DetectedGame>>;
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<Games>("games");
+    QTest::addColumn<QString>("question");
+
+    const QList<ScummVMAdaptation::DetectedGame> queen { { "queen", "queen", "Flight of the Amazon Queen" } };
+    const QList<ScummVMAdaptation::DetectedGame> sky { { "sky", "sky", "Beneath a Steel Sky (CD)" } };
+    QTest::newRow("no answer: nothing asked") << "sky" << Games() << QString();
+    QTest::newRow("no game found") << "sky" << Games(QList<ScummVMAdaptation::DetectedGame>())
+                                   << "ScummVM finds no game in this folder.\nRun anyway?";
+    QTest::newRow("its own game") << "SKY" << Games(sky) << QString();
+    QTest::newRow("another game, named")
+        << "sky" << Games(queen)
+        << "This folder holds Flight of the Amazon Queen, not Beneath a Steel Sky.\nRun anyway?";
+    QTest::newRow("a target the catalogue does not name")
+        << "comi" << Games(queen + sky)
+        << "This folder holds Flight of the Amazon Queen and Beneath a Steel Sky, not comi.\nRun anyway?";
+    QTest::newRow("its own among others") << "sky" << Games(queen + sky) << QString();
+}
+
+void TestInstalledScummVM::runQuestion()
+{
+    using Games = std::optional<QList<ScummVMAdaptation::DetectedGame>>;
+    QFETCH(QString, chosen);
+    QFETCH(Games, games);
+    QFETCH(QString, question);
+    auto catalogue = [](const QString &t) { return t == "sky" ? QString("Beneath a Steel Sky") : QString(); };
+    QCOMPARE(RunDetectionQuestion(chosen, games, catalogue), question);
 }
 
 RAVOLT_TEST_GUILESS_MAIN(TestInstalledScummVM)

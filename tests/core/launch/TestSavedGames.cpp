@@ -163,7 +163,7 @@ void TestSavedGames::saveThatCannotBeOpened()
     QVERIFY(list.enabled);
     QVERIFY2(list.error.startsWith(QString("Cannot open file \"%1\". ").arg(bad)), qPrintable(list.error));
     if (!unreadable)
-        QCOMPARE(list.error, QString("Cannot open file \"%1\". Is a directory").arg(bad));
+        QCOMPARE(list.error, QString("Cannot open file \"%1\". It is a folder.").arg(bad));
 
     // Loading stops before the box could be disabled.
     const SavedGameList none = FillSavedGames("ff");

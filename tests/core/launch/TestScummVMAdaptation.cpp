@@ -48,6 +48,12 @@ private slots:
     void detectOutput_data();
     void detectOutput();
     void audioDevices();
+    void saveList_data();
+    void saveList();
+    void ownSectionRead_data();
+    void ownSectionRead();
+    void ownSectionFolded_data();
+    void ownSectionFolded();
 };
 
 void TestScummVMAdaptation::adaptedVersions_data()
@@ -164,9 +170,19 @@ void TestScummVMAdaptation::argumentsFor_data()
     QTest::newRow("stored normal is ignored by ScummVM")
         << v270 << QStringList() << QStringList { "-gnormal" } << QByteArray("normal")
         << QStringList { "--scaler=normal", "--scale-factor=1" };
-    QTest::newRow("stored renderer stays")
-        << v270 << QStringList() << QStringList { "-gnormal" } << QByteArray("opengl")
-        << QStringList { "--scaler=normal", "--scale-factor=1" };
+    // OpenGL draws without the scalers: the mode that honours them is named.
+    QTest::newRow("stored OpenGL mode gives way")
+        << v270 << QStringList() << QStringList { "-g3x" } << QByteArray("opengl")
+        << QStringList { "-gsurfacesdl", "--scaler=normal", "--scale-factor=3" };
+    QTest::newRow("OpenGL mode in capitals")
+        << v270 << QStringList() << QStringList { "--gfx-mode=normal" } << QByteArray("OpenGL")
+        << QStringList { "-gsurfacesdl", "--scaler=normal", "--scale-factor=1" };
+    QTest::newRow("OpenGL mode, no filter chosen")
+        << v270 << QStringList() << QStringList { "sky" } << QByteArray("opengl") << QStringList { "sky" };
+    QTest::newRow("OpenGL mode, 2.4") << v240 << QStringList() << QStringList { "-g3x" } << QByteArray("opengl")
+                                      << QStringList { "-g3x" };
+    QTest::newRow("software mode stays") << v270 << QStringList() << QStringList { "-g3x" } << QByteArray("surfacesdl")
+                                         << QStringList { "--scaler=normal", "--scale-factor=3" };
     QTest::newRow("old word stored, no filter chosen")
         << v270 << QStringList() << QStringList { "sky" } << QByteArray("hq3x") << QStringList { "sky" };
     QTest::newRow("old word stored, 2.4")
@@ -306,6 +322,94 @@ void TestScummVMAdaptation::audioDevices()
                               "\"adlib\"                        AdLib emulator\n";
     QCOMPARE(parseMusicDevices(output), (QStringList { "auto", "alsa_Midi Through:0", "adlib" }));
     QCOMPARE(systemMidiDevice(parseMusicDevices(output)), QString("alsa"));
+}
+
+void TestScummVMAdaptation::saveList_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QStringList>("items");
+
+    const QByteArray head = "Using configuration file: /c/scummvm.ini\n"
+                            "Save states for target 'sky' (gameid 'sky:sky'):\n"
+                            "  Slot Description                                           \n"
+                            "  ---- ------------------------------------------------------\n";
+    QTest::newRow("2.7's listing") << head + "  0    Autosave\n  1    First save\n  12   In the lift\n"
+                                   << QStringList { "0: Autosave", "1: First save", "12: In the lift" };
+    QTest::newRow("CR LF, blanks and UTF-8 kept inside") << head + "  3    Caf\xc3\xa9  au  lait \r\n  100  \r\n"
+                                                         << QStringList { "3: Caf\u00e9  au  lait", "100: " };
+    QTest::newRow("none") << QByteArray("There are no save states for target 'sky' (gameid 'sky:sky'):\n")
+                          << QStringList();
+    QTest::newRow("warnings after the list end it") << head + "  2    Two\nWARNING: something\n  7    not a save\n"
+                                                    << QStringList { "2: Two" };
+    QTest::newRow("nothing") << QByteArray() << QStringList();
+    QTest::newRow("a rule alone") << QByteArray("----") << QStringList();
+}
+
+void TestScummVMAdaptation::saveList()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(QStringList, items);
+    QCOMPARE(parseSaveList(output), items);
+}
+
+void TestScummVMAdaptation::ownSectionRead_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("version");
+    QTest::addColumn<QByteArray>("value");
+
+    const QStringList v160 { "1", "6", "0", "0" };
+    QTest::newRow("2.7: its own section") << QByteArray("[scummvm]\nsavepath = /s \n") << v270 << QByteArray("/s");
+    QTest::newRow("2.7: an earlier spelling still read")
+        << QByteArray("[scummvm]\nversioninfo=2.7.0\n[ScummVM]\nsavepath=/old\n") << v270 << QByteArray("/old");
+    QTest::newRow("2.7: its own wins wherever it stands")
+        << QByteArray("[ScummVM]\nsavepath=/old\n[scummvm]\nsavepath=/new\n") << v270 << QByteArray("/new");
+    QTest::newRow("2.7: an empty value counts")
+        << QByteArray("[scummvm]\nsavepath=\n[ScummVM]\nsavepath=/old\n") << v270 << QByteArray("");
+    QTest::newRow("2.7: game sections do not") << QByteArray("[sky]\nsavepath=/g\n") << v270 << QByteArray("?");
+    QTest::newRow("1.6: the first section of any spelling")
+        << QByteArray("[ScummVM]\nsavepath=/old\n[scummvm]\nsavepath=/new\n") << v160 << QByteArray("/old");
+    QTest::newRow("no version: as before")
+        << QByteArray("\xEF\xBB\xBF[ScummVM]\r\nsavepath=/old\r\n") << QStringList() << QByteArray("/old");
+}
+
+void TestScummVMAdaptation::ownSectionRead()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, version);
+    QFETCH(QByteArray, value);
+    QCOMPARE(readOwnValue(text, "savepath", version, "?"), value);
+}
+
+void TestScummVMAdaptation::ownSectionFolded_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("folded");
+
+    QTest::newRow("nothing to fold") << QByteArray("; c\r\n[scummvm]\r\nx=1\r\n[sky]\r\npath=/g")
+                                     << QByteArray("; c\r\n[scummvm]\r\nx=1\r\n[sky]\r\npath=/g");
+    QTest::newRow("no own section") << QByteArray("[sky]\npath=/g\n") << QByteArray("[sky]\npath=/g\n");
+    QTest::newRow("the earlier one renamed in place")
+        << QByteArray("[sky]\r\npath=/g\r\n[ ScummVM ]\r\nsavepath=/s\r\n")
+        << QByteArray("[sky]\r\npath=/g\r\n[scummvm]\r\nsavepath=/s\r\n");
+    QTest::newRow("keys moved, ScummVM's own kept, comments stay")
+        << QByteArray("[scummvm]\nversioninfo=2.7.0\nsavepath=/new\n\n[sky]\npath=/g\n\n[ScummVM]\n; mine\n"
+                      "SAVEPATH=/old\nextrapath = /x \nlone line\n")
+        << QByteArray("[scummvm]\nversioninfo=2.7.0\nsavepath=/new\nextrapath = /x \n\n[sky]\npath=/g\n\n; mine\n"
+                      "lone line\n");
+    QTest::newRow("two earlier ones, first key wins")
+        << QByteArray("[ScummVM]\na=1\n[SCUMMVM]\na=2\nb=3") << QByteArray("[scummvm]\na=1\nb=3\n");
+    QTest::newRow("own section without keys, last line without an ending")
+        << QByteArray("[scummvm]\n[ScummVM]\nsavepath=/s") << QByteArray("[scummvm]\nsavepath=/s\n");
+}
+
+void TestScummVMAdaptation::ownSectionFolded()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, folded);
+    QCOMPARE(withOwnSectionFolded(text), folded);
+    // Folding twice changes nothing more.
+    QCOMPARE(withOwnSectionFolded(folded), folded);
 }
 
 RAVOLT_TEST_GUILESS_MAIN(TestScummVMAdaptation)

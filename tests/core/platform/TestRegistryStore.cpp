@@ -1,7 +1,12 @@
 #include "common/OddFiles.h"
 #include "common/TestEnvironment.h"
+#include "common/ThrowawayAccount.h"
 #include "platform/AppError.h"
+#include "platform/AtomicFile.h"
 #include "platform/SettingsRegistryStore.h"
+#include <QScopeGuard>
+#include <optional>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +32,7 @@ private slots:
     void keyDefaults();
     void realLocationIsUnderTheConfigFolder();
     void fileIsAFifo();
+    void readOnlyFolder();
 };
 
 void TestRegistryStore::missingValuesFail_data()
@@ -120,6 +126,57 @@ void TestRegistryStore::fileIsAFifo()
     }
     QVERIFY2(!watchdog.fired(), "the store waited on the FIFO");
     QVERIFY(!QFileInfo(file).isFile());
+}
+
+// The preferences file is rewritten in place where its folder allows no
+// new file, and keeps its other values.
+void TestRegistryStore::readOnlyFolder()
+{
+    std::optional<ThrowawayAccount> account;
+    if (ThrowawayAccount::canCreate()) {
+        account.emplace();
+        QVERIFY2(account->error().isEmpty(), qPrintable(account->error()));
+    }
+    QTemporaryDir top;
+    QFile::setPermissions(top.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+    const QString config = top.filePath("config");
+    const QString state = top.filePath("state");
+    QVERIFY(QDir().mkpath(config + "/Ravolt") && QDir().mkdir(state));
+    const QString file = config + "/Ravolt/ScummVM.conf";
+    {
+        SettingsRegistryStore store(config);
+        store.writeString(RegistryRoot::CurrentUser, Key, "inipath", "/games/ini/");
+    }
+    if (account)
+        QVERIFY(account->chown(config) && account->chown(config + "/Ravolt") && account->chown(file)
+            && account->chown(state));
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+    const auto restoreState = qScopeGuard([&] { qputenv("XDG_STATE_HOME", oldState); });
+    const QFileDevice::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+    {
+        std::optional<ThrowawayAccount::Acting> acting;
+        if (account)
+            acting.emplace(*account);
+        QVERIFY(QFile::setPermissions(config + "/Ravolt", readOnly));
+        QFile probe(config + "/Ravolt/probe");
+        if (!account && probe.open(QIODevice::WriteOnly))
+            QSKIP("this user writes into read-only folders");
+        SettingsRegistryStore store(config);
+        store.writeInteger(RegistryRoot::CurrentUser, Key, "closeonrun", 1);
+        QCOMPARE(store.readInteger(RegistryRoot::CurrentUser, Key, "closeonrun"), 1);
+        QCOMPARE(store.readString(RegistryRoot::CurrentUser, Key, "inipath"), QString("/games/ini/"));
+        QVERIFY(QFile::setPermissions(config + "/Ravolt", readOnly | QFile::WriteOwner));
+    }
+    QCOMPARE(QDir(config + "/Ravolt").entryList(QDir::Files | QDir::Hidden), QStringList { "ScummVM.conf" });
+    struct stat after;
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    // Rewritten behind a journal, which is gone again.
+    QVERIFY(QFileInfo(AtomicFile::journalFolder()).isDir());
+    QCOMPARE(QDir(AtomicFile::journalFolder()).entryList(QDir::Files), QStringList());
 }
 
 RAVOLT_TEST_GUILESS_MAIN(TestRegistryStore)

@@ -30,10 +30,10 @@ void TestRegularFile::kinds_data()
     QTest::newRow("link to an ordinary file") << "link" << int(Status::Read) << "";
     QTest::newRow("nothing there") << "missing" << int(Status::Missing) << "";
     QTest::newRow("under a file") << "underfile" << int(Status::Missing) << "";
-    QTest::newRow("folder") << "folder" << int(Status::Unreadable) << "Is a directory";
-    QTest::newRow("FIFO") << "fifo" << int(Status::Unreadable) << "Not a regular file";
-    QTest::newRow("link to a FIFO") << "fifolink" << int(Status::Unreadable) << "Not a regular file";
-    QTest::newRow("device") << "device" << int(Status::Unreadable) << "Not a regular file";
+    QTest::newRow("folder") << "folder" << int(Status::Unreadable) << "It is a folder.";
+    QTest::newRow("FIFO") << "fifo" << int(Status::Unreadable) << "It is not a regular file.";
+    QTest::newRow("link to a FIFO") << "fifolink" << int(Status::Unreadable) << "It is not a regular file.";
+    QTest::newRow("device") << "device" << int(Status::Unreadable) << "It is not a regular file.";
     QTest::newRow("dangling link") << "dangling" << int(Status::DanglingLink) << "No such file or directory";
 }
 
@@ -74,6 +74,19 @@ void TestRegularFile::kinds()
     if (!reason.isEmpty())
         QCOMPARE(
             RegularFile::openErrorMessage(path, c.reason), QString("Cannot open file \"%1\". %2").arg(path, reason));
+
+    // The same in pieces, as a large file is read.
+    QByteArray pieces;
+    int count = 0;
+    const RegularFile::Contents p = RegularFile::readInPieces(path, 3, [&](const char *data, qint64 size) {
+        pieces.append(data, size);
+        ++count;
+    });
+    QVERIFY2(!watchdog.fired(), "the read in pieces waited on the FIFO");
+    QCOMPARE(int(p.status), status);
+    QCOMPARE(p.reason, reason);
+    QCOMPARE(pieces, c.data);
+    QCOMPARE(count, status == int(Status::Read) ? 3 : 0);
 }
 
 void TestRegularFile::readsAtMostTheLimit()

@@ -86,8 +86,13 @@ void TestBuildInstaller::startsOnlyVerifiedPrograms_data()
     QTest::addColumn<QString>("reason"); // empty: the program starts
     QTest::newRow("good signature") << ""
                                     << "";
-    QTest::newRow("good legacy signature") << "legacy"
-                                           << "";
+    QTest::newRow("legacy signature") << "legacy"
+                                      << "its signature is in the old format that signs the whole file (minisign "
+                                         "-l); only prehashed signatures are accepted";
+    QTest::newRow("trusted comment of the publisher's own") << "custom comment"
+                                                            << "its signature does not name the file it was made for";
+    QTest::newRow("trusted comment naming the file") << "named comment"
+                                                     << "";
     QTest::newRow("unsigned") << "unsigned"
                               << "its signature installer.exe.minisig could not be downloaded";
     QTest::newRow("tampered") << "tampered"
@@ -126,6 +131,12 @@ void TestBuildInstaller::startsOnlyVerifiedPrograms()
     QStringList sign { "-S", "-W", "-s", signer, "-m", program };
     if (fault == "legacy")
         sign << "-l";
+    if (fault == "custom comment")
+        sign << "-t"
+             << "build 2.8.0";
+    if (fault == "named comment")
+        sign << "-t"
+             << "timestamp:1700000000\tfile:installer.exe\tbuild 2.8.0";
     if (fault == "other file") {
         TestSupport::writeFile(path("other.exe"), "another program");
         sign = QStringList { "-S", "-W", "-s", signer, "-m", path("other.exe"), "-x", program + ".minisig" };

@@ -1,5 +1,6 @@
 #include "catalogue/GameItem.h"
 #include "common/FileSizeLimit.h"
+#include "common/OddFiles.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "formats/TMemIniFile.h"
@@ -64,6 +65,7 @@ private slots:
     void ratings();
     void notWholeNumber_data();
     void notWholeNumber();
+    void missingPage_data();
     void missingPage();
     void emptyCatalogue();
     void otherLinesKept();
@@ -148,14 +150,18 @@ void TestCompatibilityPage::ratings()
 void TestCompatibilityPage::notWholeNumber_data()
 {
     QTest::addColumn<QByteArray>("percent");
-    QTest::newRow("fraction") << QByteArray("85.5");
-    QTest::newRow("word") << QByteArray("abc");
-    QTest::newRow("inner blank") << QByteArray("8 5");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fraction") << QByteArray("85.5") << "85.5";
+    QTest::newRow("word") << QByteArray("abc") << "abc";
+    QTest::newRow("inner blank") << QByteArray("8 5") << "8 5";
+    QTest::newRow("80 characters") << QByteArray(80, 'x') << QString(80, 'x');
+    QTest::newRow("10 MB of text") << QByteArray(10 << 20, 'x') << QString(80, 'x') + QChar(0x2026);
 }
 
 void TestCompatibilityPage::notWholeNumber()
 {
     QFETCH(QByteArray, percent);
+    QFETCH(QString, shown);
     writeFile(pageFile(), lines({ name("sky"), rating("70"), name("monkey"), rating(percent) }));
 
     CompatibilityPage::Update update;
@@ -165,7 +171,7 @@ void TestCompatibilityPage::notWholeNumber()
     } catch (const AppError &e) {
         error = e.message();
     }
-    QCOMPARE(error, QString("'" + QString::fromLatin1(percent) + "' is not a valid integer value"));
+    QCOMPARE(error, QString("'" + shown + "' is not a valid integer value"));
     QCOMPARE(readFile(catalogueFile()), Fixture);
     QVERIFY(!QFile::exists(pageFile()));
     // What changed before the error stays on screen.
@@ -173,12 +179,28 @@ void TestCompatibilityPage::notWholeNumber()
     QCOMPARE(Catalogue::GameItemGlyph(update.list.items[0]), QString("14"));
 }
 
+void TestCompatibilityPage::missingPage_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a folder") << "folder";
+}
+
 void TestCompatibilityPage::missingPage()
 {
+    // Anything but a regular file is no page: nothing waits on it, nothing
+    // is rewritten, and what stands there stays.
+    QFETCH(QString, kind);
+    if (kind == "fifo")
+        QVERIFY(OddFiles::makeFifo(pageFile()));
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(pageFile()));
     CompatibilityPage::Update update;
     CompatibilityPage::ReadCompatibilityPage(update, pageFile(), catalogueFile());
     QVERIFY(!update.filled);
     QCOMPARE(readFile(catalogueFile()), Fixture);
+    QCOMPARE(QFileInfo::exists(pageFile()), kind != "missing");
 }
 
 void TestCompatibilityPage::emptyCatalogue()

@@ -1,6 +1,7 @@
 #include "common/Minisigner.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
+#include "update/HashingPipe.h"
 #include "update/Minisign.h"
 
 #include <QTemporaryDir>
@@ -18,6 +19,10 @@ private slots:
     void keyFiles();
     void signatureFiles_data();
     void signatureFiles();
+    void hashedBesideTheTransfer_data();
+    void hashedBesideTheTransfer();
+    void trustedCommentFields_data();
+    void trustedCommentFields();
 
 private:
     QTemporaryDir m_dir;
@@ -105,6 +110,69 @@ void TestMinisign::signatureFiles()
     QCOMPARE(Minisign::verifyData("signed data\n", *signature, b), Minisign::Check::UnknownKey);
     if (check == int(Minisign::Check::Good))
         QCOMPARE(Minisign::verifyData("signed datA\n", *signature, a), Minisign::Check::BadSignature);
+}
+
+void TestMinisign::hashedBesideTheTransfer_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("piece"); // bytes handed over at a time
+    QTest::newRow("nothing") << 0 << 1;
+    QTest::newRow("one piece") << 1000 << 4096;
+    QTest::newRow("many more pieces than buffers") << 100000 << 7;
+    QTest::newRow("whole buffers") << 4 * 4096 << 4096;
+}
+
+// A file signed by minisign passes when its digest is taken in pieces on
+// the pipe's thread, as a download takes it.
+void TestMinisign::hashedBesideTheTransfer()
+{
+    QFETCH(int, size);
+    QFETCH(int, piece);
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        data[i] = char(i * 31 + 7);
+    const QString file = m_dir.filePath("piecewise");
+    TestSupport::writeFile(file, data);
+    QVERIFY(Minisigner::sign(m_dir.filePath("a.key"), file));
+    const std::optional<Minisign::Signature> signature
+        = Minisign::parseSignature(TestSupport::readFile(file + ".minisig"));
+    QVERIFY(signature);
+    Minisign::Prehash hash;
+    {
+        HashingPipe pipe(hash, 4096);
+        for (int at = 0; at < size; at += piece) {
+            const int n = qMin(piece, size - at);
+            memcpy(pipe.buffer(), data.constData() + at, size_t(n));
+            pipe.filled(n);
+        }
+    }
+    const QList<Minisign::PublicKey> keys = Minisign::parseKeyFile(m_pub);
+    QCOMPARE(Minisign::verifyDigest(hash.final(), *signature, keys), Minisign::Check::Good);
+}
+
+void TestMinisign::trustedCommentFields_data()
+{
+    QTest::addColumn<QByteArray>("comment");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value"); // "-" for none
+    QTest::newRow("minisign's own") << QByteArray("timestamp:1700000000\tfile:a.exe\thashed") << QByteArray("file")
+                                    << QByteArray("a.exe");
+    QTest::newRow("time") << QByteArray("timestamp:1700000000\tfile:a.exe") << QByteArray("timestamp")
+                          << QByteArray("1700000000");
+    QTest::newRow("blanks belong to the value")
+        << QByteArray("file:my build.exe") << QByteArray("file") << QByteArray("my build.exe");
+    QTest::newRow("a prefix is no key") << QByteArray("filename:a.exe") << QByteArray("file") << QByteArray("-");
+    QTest::newRow("not at a field's start") << QByteArray("x file:a.exe") << QByteArray("file") << QByteArray("-");
+    QTest::newRow("empty value") << QByteArray("file:") << QByteArray("file") << QByteArray("-");
+}
+
+void TestMinisign::trustedCommentFields()
+{
+    QFETCH(QByteArray, comment);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    const std::optional<QByteArray> field = Minisign::trustedField(comment, key);
+    QCOMPARE(field.value_or("-"), value);
 }
 
 RAVOLT_TEST_GUILESS_MAIN(TestMinisign)

@@ -32,7 +32,11 @@ void TestProgressText::lines_data()
                                          "Estimated time left :" };
     QTest::newRow("complete") << qint64(2000) << qint64(2000) << qint64(10) << true
                               << QStringList { "Downloading : 100% completed", "Progress : 2.0 KB of 2.0 KB",
-                                     "Transfer rate : 195.3 KB/s", "Estimated time left : 0:00" };
+                                     "Transfer rate :", "Estimated time left : 0:00" };
+    QTest::newRow("a burst at the start")
+        << qint64(2 * 1024 * 1024) << qint64(100 * 1024 * 1024) << qint64(50) << true
+        << QStringList { "Downloading : 2% completed", "Progress : 2.0 MB of 100.0 MB",
+               "Transfer rate :", "Estimated time left :" };
     QTest::newRow("more than announced") << qint64(3000) << qint64(2000) << qint64(1000) << true
                                          << QStringList { "Downloading : 100% completed", "Progress : 2.9 KB of 2.0 KB",
                                                 "Transfer rate : 2.9 KB/s", "Estimated time left : 0:00" };

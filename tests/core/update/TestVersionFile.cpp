@@ -42,6 +42,20 @@ void TestVersionFile::reading_data()
     QTest::newRow("other section") << QByteArray("[Version]\nVersion=999\n") << 0 << false << "\r";
     QTest::newRow("a web page") << QByteArray("<html><body>Version=999</body></html>") << 0 << false << "\r";
     QTest::newRow("empty") << QByteArray() << 0 << false << "\r";
+    QByteArray many = "[CurrentVersion]\nVersion=141\nChangeno=2000000000\n";
+    QString shown;
+    for (int i = 0; i < 25; ++i) {
+        many += "Changelog" + QByteArray::number(i) + "=line " + QByteArray::number(i) + "\n";
+        if (i < 20)
+            shown += "line " + QString::number(i) + "\r";
+    }
+    QTest::newRow("hostile Changeno: the first 20 lines") << many << 141 << true << shown + QChar(0x2026) + "\r";
+    QTest::newRow("a line of 60 characters")
+        << QByteArray("[CurrentVersion]\nVersion=141\nChangelog0=" + QByteArray(60, 'a') + "\n") << 141 << true
+        << QString(60, 'a') + "\r";
+    QTest::newRow("a longer line is cut")
+        << QByteArray("[CurrentVersion]\nVersion=141\nChangelog0=" + QByteArray(60000, 'a') + "\n") << 141 << true
+        << QString(60, 'a') + QChar(0x2026) + "\r";
     QTest::newRow("Windows-1252 text") << QByteArray("[CurrentVersion]\nVersion=141\nChangelog0=caf\xe9\n") << 141
                                        << true << QString::fromUtf8("caf\xc3\xa9\r");
 }

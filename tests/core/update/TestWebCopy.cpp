@@ -158,6 +158,8 @@ void TestWebCopy::failures_data()
     QTest::newRow("empty 200") << "%1/_/empty/build.exe" << QString() << true;
     QTest::newRow("not http") << "file:///etc/passwd"
                               << "not found %1" << true;
+    QTest::newRow("redirect to file://") << "%1/_/tofile/build.exe"
+                                         << "error 302 The server's redirect to file:///etc/passwd was refused" << true;
 }
 
 void TestWebCopy::failures()
@@ -334,8 +336,11 @@ void TestWebCopy::certificateIsChecked()
     addItem(tls.url(QString("tohttp-%1").arg(m_server->port())) + "/build.exe", "downgraded.exe");
     m_copy->run();
     QSslConfiguration::setDefaultConfiguration(before);
-    QCOMPARE(
-        m_events, QStringList({ "start 0", "done 0", "start 1", "error 302 Returned http error code 302", "done 1" }));
+    QCOMPARE(m_events,
+        QStringList({ "start 0", "done 0", "start 1",
+            QString("error 302 The server's redirect to http://127.0.0.1:%1/build.exe was refused")
+                .arg(m_server->port()),
+            "done 1" }));
     QCOMPARE(folderEntries(), QStringList { "trusted.exe" });
     QCOMPARE(m_server->requests().size(), 0);
 }

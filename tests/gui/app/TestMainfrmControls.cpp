@@ -135,6 +135,7 @@ private slots:
     void browse_data();
     void browse();
     void filterMenu();
+    void filterMenuOpensBelowLabel_data();
     void filterMenuOpensBelowLabel();
     void bootParamKeys();
 };
@@ -517,17 +518,37 @@ void TestMainfrmControls::filterMenu()
     }
 }
 
+void TestMainfrmControls::filterMenuOpensBelowLabel_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<bool>("beside"); // at the lower right corner, else the lower left
+    QTest::newRow("game filter") << "lblgame"
+                                 << "PopupMenu4" << false;
+    QTest::newRow("update") << "btnUpdate"
+                            << "PopupMenu2" << true;
+}
+
 void TestMainfrmControls::filterMenuOpensBelowLabel()
 {
+    QFETCH(QString, control);
+    QFETCH(QString, menu);
+    QFETCH(bool, beside);
     MainfrmFixture f;
     TMainfrm *w = f.createShown();
-    QTest::mouseClick(control<ClickLabel>(w, "lblgame"), Qt::LeftButton);
-    QTRY_VERIFY(control<QMenu>(w, "PopupMenu4")->isVisible());
-    const QPoint expected = w->frameGeometry().topLeft()
-        + QPoint(control<ClickLabel>(w, "lblgame")->x(),
-            control<ClickLabel>(w, "lblgame")->y() + control<ClickLabel>(w, "lblgame")->height());
-    QCOMPARE(control<QMenu>(w, "PopupMenu4")->pos(), expected);
-    control<QMenu>(w, "PopupMenu4")->close();
+    // Moved, so that a frame's worth of offset would show.
+    w->move(w->pos() + QPoint(37, 41));
+    auto *opener = ::control<QWidget>(w, qPrintable(control));
+    QTest::mouseClick(opener, Qt::LeftButton);
+    auto *popup = ::control<QMenu>(w, qPrintable(menu));
+    QTRY_VERIFY(popup->isVisible());
+    // Just below the control on the screen, whatever frame the window has
+    // (and kept on the screen).
+    const QPoint expected = opener->mapToGlobal(QPoint(beside ? opener->width() : 0, opener->height()));
+    const QRect screen = w->screen()->availableGeometry();
+    QCOMPARE(popup->pos().y(), expected.y());
+    QCOMPARE(popup->pos().x(), qMin(expected.x(), screen.right() - popup->width() + 1));
+    popup->close();
 }
 
 void TestMainfrmControls::bootParamKeys()

@@ -13,7 +13,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 #include <functional>
 
@@ -31,6 +34,8 @@ private slots:
     void dailyBuildWithoutNetwork();
     void unsignedBuildIsDeletedAndReported();
     void cancelInProgressWindow();
+    void closingMainWindowCancelsAndEnds();
+    void hostileVersionFileConfirmFitsTheScreen();
     void stableBuildMissingOnServer();
     void emptyAnswerStartsNothing();
     void extraToolsIntoToolsFolder();
@@ -46,6 +51,9 @@ private:
     QMenu *menu(const char *name) const { return m_f->window->findChild<QMenu *>(name); }
     QStringList requestedPaths() const;
     int glyphversion() const { return Preferences::read(Preferences::glyphversion).value_or(-1); }
+    // Notes a box that the progress window, always on top, would cover.
+    void noteCoveredBox(const MessageBoxes::Shown &shown);
+    QStringList m_coveredBoxes;
 
     QTemporaryDir m_keys;
     std::unique_ptr<MainfrmFixture> m_f;
@@ -72,10 +80,26 @@ void TestMainfrmDownloads::init()
     TestSupport::writeFile(m_f->path("trusted-keys.pub"), TestSupport::readFile(m_keys.filePath("publisher.pub")));
     QFile::remove(m_keys.filePath("opened.rec"));
     m_f->create();
+    m_coveredBoxes.clear();
+    MessageBoxes::setTestHandler([this](const MessageBoxes::Shown &shown) {
+        m_f->boxes.append(shown);
+        noteCoveredBox(shown);
+        return 1;
+    });
+}
+
+void TestMainfrmDownloads::noteCoveredBox(const MessageBoxes::Shown &shown)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "WebCopyDialog" && w->isVisible())
+            m_coveredBoxes.append(shown.text);
+    }
 }
 
 void TestMainfrmDownloads::cleanup()
 {
+    // Every box of every download came after the progress window had gone.
+    QCOMPARE(m_coveredBoxes, QStringList());
     m_f.reset();
     m_server.reset();
 }
@@ -281,6 +305,90 @@ void TestMainfrmDownloads::connectErrorIsHandled()
     QCOMPARE(tray->menu(), menu("PopupMenu1"));
 }
 
+void TestMainfrmDownloads::closingMainWindowCancelsAndEnds()
+{
+    publishRecorder("/downloads/scummvmwin32.exe");
+    const QString installer = m_f->path("www/downloads/scummvmwin32.exe");
+    QFile f(installer);
+    QVERIFY(f.open(QIODevice::Append));
+    f.write(QByteArray(200000, '#'));
+    f.close();
+    QVERIFY(Minisigner::sign(m_keys.filePath("publisher.key"), installer));
+    useServer(m_server->url("slow-8192-20"));
+    m_f->window->show();
+    WebCopy *copy = m_f->window->findChild<WebCopy *>("WebCopy1");
+    bool closed = false;
+    connect(copy, &WebCopy::progressChanged, this, [&](const WebCopy::Progress &p) {
+        if (p.received >= 40000 && !closed) {
+            closed = true;
+            m_f->window->close();
+        }
+    });
+    // The program's own loop: it must end by itself once the window is gone.
+    QTimer::singleShot(0, this, [&] { action("MenuDailyBuild")->trigger(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(30000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    guard.stop();
+
+    QVERIFY(closed);
+    QVERIFY(m_f->window->endRequested());
+    QCOMPARE(m_f->boxTexts(), QStringList());
+    // Nothing more was fetched, nothing kept, nothing started.
+    QCOMPARE(requestedPaths(), QStringList { "/_/slow-8192-20/downloads/scummvmwin32.exe" });
+    QCOMPARE(
+        QDir(m_f->dir()).entryList({ "*scummvmwin32*", ".*scummvmwin32*" }, QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(StandInProgram::laterProgramHasRun(m_f->dir()));
+    QVERIFY(!QFile::exists(m_f->record()));
+}
+
+void TestMainfrmDownloads::hostileVersionFileConfirmFitsTheScreen()
+{
+    QByteArray file = "[CurrentVersion]\nVersion=141\nChangeno=2000000000\n";
+    for (int i = 0; i < 25; ++i)
+        file += "Changelog" + QByteArray::number(i) + "=" + QByteArray(2000, 'w') + "\n";
+    publish("/Version.ini", file, false);
+    // The real box, as the user sees it.
+    MessageBoxes::setTestHandler(nullptr);
+    QRect box;
+    QList<QRect> buttons;
+    bool progressShown = false;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible())
+            return;
+        look.stop();
+        box = shown->frameGeometry();
+        for (QAbstractButton *b : shown->buttons())
+            buttons.append(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            progressShown = progressShown || (w->objectName() == "WebCopyDialog" && w->isVisible());
+        shown->reject();
+    });
+    look.start(10);
+    action("MenuCheckForUpdate")->trigger();
+    look.stop();
+
+    QVERIFY(box.isValid());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(box),
+        qPrintable(QString("box %1,%2 %3x%4 on a screen of %5x%6")
+                       .arg(box.x())
+                       .arg(box.y())
+                       .arg(box.width())
+                       .arg(box.height())
+                       .arg(screen.width())
+                       .arg(screen.height())));
+    QCOMPARE(buttons.size(), 2);
+    for (const QRect &b : buttons)
+        QVERIFY(screen.contains(b));
+    QVERIFY(!progressShown);
+    QVERIFY(!QFile::exists(m_keys.filePath("opened.rec")));
+}
+
 void TestMainfrmDownloads::checkForUpdate_data()
 {
     QTest::addColumn<QString>("server"); // "refused", or a behaviour of the test server
@@ -305,6 +413,13 @@ void TestMainfrmDownloads::checkForUpdate_data()
                                           "Error while downloading" }
                                    << false;
     QTest::newRow("empty answer") << "empty" << QByteArray() << 1 << QStringList { "Error while downloading" } << false;
+    // A version file is a few lines: a larger one is refused before a byte is written.
+    QTest::newRow("past its cap") << "" << QByteArray("[CurrentVersion]\nVersion=141\n" + QByteArray(70 * 1024, ';'))
+                                  << 1
+                                  << QStringList { "Error while downloading \nThe server announced 71709 bytes for "
+                                                   "Version.ini, more than the 64 KB (preference maxversionkb) allowed",
+                                         "Error while downloading" }
+                                  << false;
     QTest::newRow("no server") << "refused" << QByteArray() << 1
                                << QStringList { "File not found %1/Version.ini", "Error while downloading" } << false;
 }
@@ -326,6 +441,7 @@ void TestMainfrmDownloads::checkForUpdate()
     TestSupport::writeFile(m_f->path("Version.ini"), "[CurrentVersion]\nVersion=999\n");
     MessageBoxes::setTestHandler([&](const MessageBoxes::Shown &shown) {
         m_f->boxes.append(shown);
+        noteCoveredBox(shown);
         if (shown.kind == MessageBoxes::Kind::Confirmation) {
             if (shown.buttonCaptions != QStringList({ "&Yes", "&No" }))
                 qWarning("captions %s", qPrintable(shown.buttonCaptions.join(',')));

@@ -3,7 +3,9 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/GameList.h"
 #include "catalogue/gui/TEditfrm.h"
+#include "common/OddFiles.h"
 #include "common/TestEnvironment.h"
+#include "platform/RegularFile.h"
 #include "widgets/TrayIcon.h"
 
 #include <QAction>
@@ -54,6 +56,7 @@ private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void renamedAfterClosing();
     void restoreOriginalListsBuiltInGames();
+    void catalogueReplacedByAFifo();
 };
 
 void TestMainfrmGameManager::renamedAfterClosing()
@@ -114,6 +117,29 @@ void TestMainfrmGameManager::restoreOriginalListsBuiltInGames()
     QCOMPARE(visibleGames(main).size(), 130);
     QCOMPARE(visibleGames(main), builtIn.items);
     QCOMPARE(f.boxTexts(), QStringList({ QString(Catalogue::RestoreQuestion).replace('\r', '\n') }));
+}
+
+// A FIFO put in the catalogue's place after the start: Game Manager
+// opens, says why it has no games, and nothing waits on the FIFO.
+void TestMainfrmGameManager::catalogueReplacedByAFifo()
+{
+    MainfrmFixture f;
+    f.writeCatalogue(Catalogue_);
+    TMainfrm *main = f.createShown();
+    TEditfrm editor;
+    main->setEditorWindow(&editor);
+    const QString catalogue = Catalogue::catalogueFileName();
+    QVERIFY(QFile::remove(catalogue));
+    QVERIFY(OddFiles::makeFifo(catalogue));
+    const OddFiles::FifoWatchdog watchdog({ catalogue }, 1000);
+    int games = -1;
+    QVERIFY(runGameManager(
+        main, &editor, [&] { games = editor.findChild<ImageListBox *>(QStringLiteral("comboboxeditgame"))->count(); }));
+    QVERIFY2(!watchdog.fired(), "Game Manager waited on the FIFO");
+    QCOMPARE(games, 0);
+    QVERIFY(!f.boxTexts().isEmpty());
+    for (const QString &text : f.boxTexts())
+        QCOMPARE(text, RegularFile::openErrorMessage(catalogue, RegularFile::NotRegularReason));
 }
 
 RAVOLT_TEST_MAIN(TestMainfrmGameManager)

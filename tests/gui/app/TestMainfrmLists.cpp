@@ -100,7 +100,9 @@ void TestMainfrmLists::gameListOpensAgainstItsBox()
     QStringList visible;
     for (int i = 0; i < games->count(); ++i)
         visible << games->visibleText(i);
-    const int ruled = qMax(ListDropDownWidth(visible, w->fontMetrics()), games->width());
+    // The list scrolls: the rule's width counts the scroll bar's.
+    const int scrollBar = games->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, games->view());
+    const int ruled = qMax(ListDropDownWidth(visible, w->fontMetrics()) + scrollBar, games->width());
     // Every opening, not just the first, in place and as wide as the rule says.
     for (int opening = 0; opening < 2; ++opening) {
         verifyOpensAgainstBox(games);

@@ -22,9 +22,9 @@ const QByteArray CatalogueText = "[sky]\r\nlongname=Beneath a Steel Sky\r\ngamet
 QString reasonFor(const QString &kind)
 {
     if (kind == "FIFO")
-        return "Not a regular file";
+        return "It is not a regular file.";
     if (kind == "folder")
-        return "Is a directory";
+        return "It is a folder.";
     if (kind == "dangling link")
         return "No such file or directory";
     return "Permission denied";
@@ -208,7 +208,7 @@ void TestMainfrmOddFiles::markupInPathsShownLiterally()
     MessageBoxes::setTestHandler(nullptr);
     BoxReader reader;
     QVERIFY(f.chooseGame("sky"));
-    QCOMPARE(reader.shownTexts, QStringList { RegularFile::openErrorMessage(saves + "/sky.s00", "Is a directory") });
+    QCOMPARE(reader.shownTexts, QStringList { RegularFile::openErrorMessage(saves + "/sky.s00", "It is a folder.") });
     QCOMPARE(reader.formats, QList<Qt::TextFormat> { Qt::PlainText });
     QCOMPARE(reader.labelFormats, QList<Qt::TextFormat> { Qt::PlainText });
 }

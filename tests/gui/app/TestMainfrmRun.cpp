@@ -171,6 +171,11 @@ void TestMainfrmRun::oldVersion()
                                             "Build' to get the newest version"),
             qPrintable(f.boxes[0].text));
         QVERIFY(f.boxes[0].text.endsWith("/files/ScummVMRavolt1.3.2.zip"));
+    } else if (version.startsWith("2.7")) {
+        // That version's detection is asked first; it finds no game in /g,
+        // and the fixture's answer runs anyway.
+        QCOMPARE(f.boxTexts(), QStringList { "ScummVM finds no game in this folder.\nRun anyway?" });
+        QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Confirmation);
     } else {
         QCOMPARE(f.boxTexts(), QStringList());
     }

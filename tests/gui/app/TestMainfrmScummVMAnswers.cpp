@@ -51,6 +51,8 @@ private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void runEndingAtOnce_data();
     void runEndingAtOnce();
+    void runAsksFirst_data();
+    void runAsksFirst();
     void browseDetects_data();
     void browseDetects();
 };
@@ -64,11 +66,11 @@ void TestMainfrmScummVMAnswers::runEndingAtOnce_data()
     const QByteArray refuses = "echo \"scummvm: Unrecognized option '--no-such'\" >&2\n"
                                "echo 'Usage: scummvm [OPTIONS]... [GAME]' >&2\n"
                                "echo \"Try 'scummvm --help' for more options.\" >&2\nexit 1\n";
-    QTest::newRow("unknown option") << refuses << false
-                                    << QStringList { "ScummVM ended at once (exit status 1).\n"
-                                                     "scummvm: Unrecognized option '--no-such'" };
-    QTest::newRow("ends well") << QByteArray("exit 0\n") << false << QStringList();
-    QTest::newRow("Close On Run: nothing watched") << refuses << true << QStringList();
+    const QStringList report { "ScummVM ended at once (exit status 1).\nscummvm: Unrecognized option '--no-such'" };
+    QTest::newRow("unknown option") << DetectsSky + refuses << false << report;
+    QTest::newRow("ends well") << DetectsSky + "exit 0\n" << false << QStringList();
+    // The windows go at once; the report still comes.
+    QTest::newRow("Close On Run: reported as well") << DetectsSky + refuses << true << report;
 }
 
 void TestMainfrmScummVMAnswers::runEndingAtOnce()
@@ -97,6 +99,70 @@ void TestMainfrmScummVMAnswers::runEndingAtOnce()
     QCOMPARE(w->isVisible(), !closeOnRun);
 }
 
+void TestMainfrmScummVMAnswers::runAsksFirst_data()
+{
+    QTest::addColumn<QByteArray>("detect"); // the answer to --detect
+    QTest::addColumn<int>("answer"); // to the question, 1: Yes
+    QTest::addColumn<QString>("question"); // empty: none asked
+    QTest::addColumn<bool>("started");
+
+    const QByteArray queen = "printf '%s\\n' 'GameID       Description              Full Path' "
+                             "'------------ ------------------------ ---------' "
+                             "'queen:queen  Flight of the Amazon Queen /g'\n";
+    const QByteArray both = "printf '%s\\n' 'GameID       Description              Full Path' "
+                            "'------------ ------------------------ ---------' "
+                            "'queen:queen  Flight of the Amazon Queen /g' 'sky:sky      Beneath a Steel Sky /g'\n";
+    const QString none = "ScummVM finds no game in this folder.\nRun anyway?";
+    QTest::newRow("no game: run anyway") << QByteArray() << 1 << none << true;
+    QTest::newRow("no game: not run") << QByteArray() << 2 << none << false;
+    QTest::newRow("another game named")
+        << queen << 2 << "This folder holds Flight Of The Amazon Queen, not Beneath A Steel Sky.\nRun anyway?" << false;
+    QTest::newRow("the chosen game among others") << both << 2 << QString() << true;
+}
+
+// Before Run the installed ScummVM's detection is asked about the folder.
+void TestMainfrmScummVMAnswers::runAsksFirst()
+{
+    QFETCH(QByteArray, detect);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(bool, started);
+    MainfrmFixture f;
+    Preferences::write(Preferences::closeonrun, 0);
+    Preferences::write(Preferences::alwayswriteini, 1);
+    const QString runs = f.path("runs");
+    writeScummVM(f,
+        "case \"$1\" in --detect) " + detect + "exit 0;; --list-saves) exit 0;; esac\necho \"$*\" >> '"
+            + runs.toLocal8Bit() + "'\n");
+    MessageBoxes::setTestHandler([&](const MessageBoxes::Shown &shown) {
+        f.boxes.append(shown);
+        return answer;
+    });
+    TMainfrm *w = f.createShown();
+    QVERIFY(f.chooseGame("sky"));
+    control<QLineEdit>(w, "editboxpath")->setText(f.dir());
+    control<QComboBox>(w, "comboboxOther")->setEditText("--first");
+    QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
+    QCOMPARE(f.boxTexts(), question.isEmpty() ? QStringList() : QStringList { question });
+    if (!question.isEmpty())
+        QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Confirmation);
+    // Declined: nothing written either.
+    QCOMPARE(QFile::exists(f.iniPath()), started);
+
+    // Create Shortcut asks nothing.
+    f.boxes.clear();
+    QTest::mouseClick(control<QPushButton>(w, "btnShortcut"), Qt::LeftButton);
+    QCOMPARE(f.boxTexts(), QStringList());
+
+    // A later run that is let through shows whether the first one started.
+    answer = 1;
+    control<QComboBox>(w, "comboboxOther")->setEditText("--second");
+    QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return QFile::exists(runs) && TestSupport::readFile(runs).contains("--second"); }, 10000));
+    QCOMPARE(TestSupport::readFile(runs).contains("--first"), started);
+}
+
 void TestMainfrmScummVMAnswers::browseDetects_data()
 {
     QTest::addColumn<QByteArray>("body");
@@ -109,6 +175,15 @@ void TestMainfrmScummVMAnswers::browseDetects_data()
         << DetectsSky << QString("monkey") << QString("monkey") << QString("This folder holds Beneath A Steel Sky");
     QTest::newRow("its own game chosen") << DetectsSky << QString("sky") << QString("sky") << QString();
     QTest::newRow("nothing detected") << QByteArray("exit 0\n") << QString() << QString() << QString();
+    // Which one is meant is the user's to say.
+    const QByteArray detectsBoth
+        = "if [ \"$1\" = --detect ]; then printf '%s\\n' 'GameID       Description              Full Path' "
+          "'------------ ------------------------ ---------' 'queen:queen  Flight of the Amazon Queen /g' "
+          "'sky:sky      Beneath a Steel Sky /g' 'sky:sky      Beneath a Steel Sky /g'; exit 0; fi\n";
+    const QString bothNamed = "This folder holds Flight Of The Amazon Queen and Beneath A Steel Sky";
+    QTest::newRow("two games, none chosen: both named") << detectsBoth << QString() << QString() << bothNamed;
+    QTest::newRow("two games, one of them chosen: both named") << detectsBoth << "sky"
+                                                               << "sky" << bothNamed;
 }
 
 void TestMainfrmScummVMAnswers::browseDetects()

@@ -6,6 +6,7 @@
 #include "catalogue/DropDownWidth.h"
 #include "common/TestEnvironment.h"
 #include "launch/BootParams.h"
+#include "platform/AtomicFile.h"
 #include "widgets/ToggleImage.h"
 #include "widgets/TrackBar.h"
 #include "widgets/TrayIcon.h"
@@ -13,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +33,7 @@ private slots:
     void glyphFile();
     void catalogueSeeded();
     void choosingGameLoadsSettings();
+    void interruptedWritesFinished();
 };
 
 void TestMainfrmStart::interactiveWindows()
@@ -184,6 +187,8 @@ void TestMainfrmStart::choosingGameLoadsSettings()
     TestSupport::writeFile(f.iniPath(),
         "[scummvm]\nsavepath=" + saves.toUtf8() + "\n\n[sky]\npath=" + game.toUtf8()
             + "\nfullscreen=true\nsubtitles=false\ntempo=130\nlanguage=fr\n");
+    // An older ScummVM: the launcher reads the saves itself.
+    f.writeStandIn();
 
     TMainfrm *w = f.createShown();
     // Typed before choosing: replaced by the game's list.
@@ -221,6 +226,38 @@ void TestMainfrmStart::choosingGameLoadsSettings()
     QCOMPARE(control<DropDownBox>(w, "comboboxBootParam")->count(), 0);
     QVERIFY(!control<ImageListBox>(w, "comboboxLoadGame")->isEnabled());
     QCOMPARE(w->launchSettings().LanguageType, QString());
+}
+
+// What killed writes left is gone after the start's first step, and
+// nothing else has changed.
+void TestMainfrmStart::interruptedWritesFinished()
+{
+    MainfrmFixture f;
+    f.writeCatalogue("[sky]\r\nlongname=Sky\r\n");
+    const QByteArray oldIni = "[sky]\r\npath=/g/\r\nmusic_volume=192\r\n";
+    const QByteArray newIni = "[sky]\r\npath=/games/sky/\r\n";
+    // ScummVM's file was being rewritten in place: the new text over the
+    // old one's tail.
+    TestSupport::writeFile(f.iniPath(), newIni + oldIni.mid(newIni.size()));
+    QDir().mkpath(AtomicFile::journalFolder());
+    TestSupport::writeFile(
+        AtomicFile::journalFolder() + "/cut.journal", AtomicFile::journalFor(f.iniPath(), oldIni, newIni));
+    const QStringList copies { ".ScummVMRavolt.ini.3kq9.ravolt-save", ".BACKUPScummVMRavolt.ini.x1.ravolt-save",
+        "." + QFileInfo(f.iniPath()).fileName() + ".a0b.ravolt-save", ".ScummVM Ravolt.txt.zz.ravolt-save" };
+    const QStringList others { "ScummVMRavolt.ini.bak", "ScummVMRavolt.ini.3kq9", ".Glyphs.htm.x1.ravolt-save",
+        "notes.txt" };
+    for (const QString &name : copies + others)
+        TestSupport::writeFile(f.path(name), name.toUtf8());
+    QStringList before = QDir(f.dir()).entryList(QDir::Files | QDir::Hidden);
+
+    Startup::finishInterruptedWrites();
+    QCOMPARE(TestSupport::readFile(f.iniPath()), newIni);
+    QCOMPARE(QDir(AtomicFile::journalFolder()).entryList(QDir::Files), QStringList());
+    for (const QString &name : copies)
+        before.removeAll(name);
+    QCOMPARE(QDir(f.dir()).entryList(QDir::Files | QDir::Hidden), before);
+    for (const QString &name : others)
+        QCOMPARE(TestSupport::readFile(f.path(name)), name.toUtf8());
 }
 
 RAVOLT_TEST_MAIN(TestMainfrmStart)

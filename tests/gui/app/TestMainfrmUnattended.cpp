@@ -1,8 +1,9 @@
 #include "common/MainfrmFixture.h"
 
 #include "app/gui/Startup.h"
+#include "app/gui/UnattendedRun.h"
+#include "catalogue/CatalogueFile.h"
 #include "common/TestEnvironment.h"
-#include "widgets/TrayIcon.h"
 
 #include "common/HttpServer.h"
 #include "common/Minisigner.h"
@@ -11,9 +12,7 @@
 #include "update/WebCopy.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QProcess>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <memory>
@@ -31,11 +30,11 @@ class TestMainfrmUnattended : public QObject
 private slots:
     void initTestCase();
     void init() { m_clock = std::make_unique<ManualClock>(); }
-    void cleanup() { m_clock.reset(); }
-    void onlyHiddenMainWindow();
-    void scheduledRunAlwaysEnds_data();
-    void scheduledRunAlwaysEnds();
-    void downloadsVerifiesInstallsAndEnds();
+    void cleanup();
+    void downloadsVerifiesInstallsWithoutAnyWidget();
+    void createsNoWindows();
+    void scheduledRunEndsWithItsStatus_data();
+    void scheduledRunEndsWithItsStatus();
     void failuresAreSilent_data();
     void failuresAreSilent();
     void cancelFromTrayMenu();
@@ -44,14 +43,13 @@ private slots:
 
 private:
     // A launcher folder with a server, the publisher's key and a signed
-    // stand-in installer; the servers point at `behaviour` of the server.
+    // stand-in installer.
     struct Site {
         MainfrmFixture f;
         HttpServer server { f.path("www") };
     };
+    void publishInstaller(const QString &folder, const QString &record, bool sign);
     void publishInstaller(Site &site, bool sign);
-    static void endsByItself();
-    static QList<QWidget *> visibleWindows();
 
     QTemporaryDir m_keys;
     // Time moves only when a test says so: a loaded machine never stalls a
@@ -65,91 +63,115 @@ void TestMainfrmUnattended::initTestCase()
     WebCopy::setDefaultStallTimeout(StallMs);
 }
 
-void TestMainfrmUnattended::publishInstaller(Site &site, bool sign)
+void TestMainfrmUnattended::cleanup()
 {
-    const QString installer = site.f.path("www/downloads/scummvmwin32.exe");
+    MessageBoxes::setUnattended(false);
+    m_clock.reset();
+}
+
+void TestMainfrmUnattended::publishInstaller(const QString &folder, const QString &record, bool sign)
+{
+    const QString installer = folder + "/www/downloads/scummvmwin32.exe";
     QDir().mkpath(QFileInfo(installer).absolutePath());
-    StandInProgram::writeRecorder(installer, site.f.record());
+    StandInProgram::writeRecorder(installer, record);
     if (sign)
         QVERIFY(Minisigner::sign(m_keys.filePath("publisher.key"), installer));
-    TestSupport::writeFile(site.f.path("trusted-keys.pub"), TestSupport::readFile(m_keys.filePath("publisher.pub")));
+    TestSupport::writeFile(folder + "/trusted-keys.pub", TestSupport::readFile(m_keys.filePath("publisher.pub")));
+}
+
+void TestMainfrmUnattended::publishInstaller(Site &site, bool sign)
+{
+    publishInstaller(site.f.dir(), site.f.record(), sign);
     Preferences::write(Preferences::dailybuildserver, site.server.url());
 }
 
-void TestMainfrmUnattended::endsByItself()
+void TestMainfrmUnattended::downloadsVerifiesInstallsWithoutAnyWidget()
 {
-    // The end request stops the program's message loop as soon as it runs;
-    // the guard must not outlive this test.
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    guard.start(30000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    Site site;
+    publishInstaller(site, true);
+    TestSupport::writeFile(site.f.path("scummvmwin32.exe"), "old build");
+    QCOMPARE(QApplication::allWidgets().size(), 0);
+    // Without a tray (the offscreen platform has none) not a single widget
+    // exists at any time of the run.
+    qsizetype widgets = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] { widgets = qMax(widgets, QApplication::allWidgets().size()); });
+    watch.start(5);
+    QCOMPARE(UnattendedRun::run(), 0);
+    watch.stop();
+    QCOMPARE(widgets, 0);
+    QCOMPARE(QApplication::allWidgets().size(), 0);
+    QCOMPARE(site.f.boxes.size(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(site.f.record()); }, 10000));
+    QCOMPARE(StandInProgram::readRecord(site.f.record()),
+        QStringList({ site.f.dir(), "/a", "/verysilent", "/dir=" + site.f.dir() + "/", "/noicons" }));
+    QStringList paths;
+    for (const QJsonObject &r : site.server.requests())
+        paths.append(r["path"].toString());
+    // No compatibility update in this mode.
+    QCOMPARE(paths, QStringList({ "/downloads/scummvmwin32.exe", "/downloads/scummvmwin32.exe.minisig" }));
 }
 
-QList<QWidget *> TestMainfrmUnattended::visibleWindows()
-{
-    QList<QWidget *> shown;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            shown.append(w);
-    }
-    return shown;
-}
-
-void TestMainfrmUnattended::onlyHiddenMainWindow()
+void TestMainfrmUnattended::createsNoWindows()
 {
     MainfrmFixture f;
-    Startup::Windows w = Startup::createWindows(RunMode::Unattended);
-    QCOMPARE(w.creationOrder, QStringList { "Mainfrm" });
-    QVERIFY(w.main);
-    QVERIFY(!w.readme);
-    QVERIFY(!w.main->isVisible());
-    // Shown only where the desktop has a tray; the rest of the creation work
-    // runs after the download and gives the tray the window's caption.
-    QCOMPARE(w.main->trayIcon()->isActive(), QSystemTrayIcon::isSystemTrayAvailable());
-    QCOMPARE(w.main->trayIcon()->menu(), control<QMenu>(w.main, "PopupMenu3"));
-    QCOMPARE(control<QMenu>(w.main, "PopupMenu3")->actions().size(), 1);
-    QCOMPARE(control<QMenu>(w.main, "PopupMenu3")->actions()[0]->text(), QString("Cancel download and exit"));
-    QCOMPARE(w.main->trayIcon()->hint(), QString("ScummVM Ravolt 1.4.0"));
-    QVERIFY(w.main->endRequested());
-
-    endsByItself();
-    QVERIFY(f.boxes.isEmpty());
+    const Startup::Windows w = Startup::createWindows(RunMode::Unattended);
+    QCOMPARE(w.creationOrder, QStringList());
+    QVERIFY(!w.main);
+    QCOMPARE(QApplication::allWidgets().size(), 0);
 }
 
-void TestMainfrmUnattended::scheduledRunAlwaysEnds_data()
+void TestMainfrmUnattended::scheduledRunEndsWithItsStatus_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("launcher folder writable") << "writable" << 0 << "";
+    QTest::addColumn<QStringList>("reasons"); // the lines on the error stream
+    QTest::newRow("build verified and started") << "verified" << 0 << QStringList();
+    QTest::newRow("no server") << "writable" << 1
+                               << QStringList { "ScummVM Ravolt: File not found SERVER/downloads/scummvmwin32.exe" };
     // Root may write anywhere, so the folder lies under a file instead.
     QTest::newRow("launcher folder not writable")
-        << "unwritable" << 1 << "ScummVM Ravolt: Could not find or create ScummVMRavolt.ini";
+        << "unwritable" << 1
+        << QStringList { "ScummVM Ravolt: " + Catalogue::CreateFailedMessage.simplified(),
+               "ScummVM Ravolt: Error while downloading: Cannot create file FOLDER/scummvmwin32.exe" };
     QTest::newRow("catalogue is a FIFO") << "fifo" << 1
-                                         << "ScummVM Ravolt: Cannot open file \"%1\". Not a regular file";
+                                         << QStringList {
+                                                "ScummVM Ravolt: File not found SERVER/downloads/scummvmwin32.exe"
+                                            };
+    QTest::newRow("trickle past a short deadline")
+        << "trickle" << 1
+        << QStringList { "ScummVM Ravolt: Error while downloading: The download of scummvmwin32.exe did not end "
+                         "within the 2 seconds allowed" };
 }
 
 // The program as the scheduled task starts it, in a process of its own: a
 // message box would wait for a click forever, so ending by itself within
 // the time shows that none was shown.
-void TestMainfrmUnattended::scheduledRunAlwaysEnds()
+void TestMainfrmUnattended::scheduledRunEndsWithItsStatus()
 {
     QFETCH(QString, setup);
     QFETCH(int, exitCode);
-    QFETCH(QString, message);
+    QFETCH(QStringList, reasons);
     QTemporaryDir dir;
     QString folder = dir.path();
+    QString server = HttpServer::refusedUrl();
+    std::unique_ptr<HttpServer> www;
     if (setup == "unwritable") {
         TestSupport::writeFile(dir.filePath("file"), "x");
         folder = dir.filePath("file/cd");
     } else if (setup == "fifo") {
         QVERIFY(OddFiles::makeFifo(dir.filePath("ScummVMRavolt.ini")));
+    } else if (setup == "verified" || setup == "trickle") {
+        publishInstaller(folder, dir.filePath("installer.rec"), true);
+        www = std::make_unique<HttpServer>(dir.filePath("www"));
+        server = www->url(setup == "trickle" ? "trickle-200" : QString());
     }
     QProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("RAVOLT_TEST_LAUNCHER_FOLDER", folder);
+    env.insert("RAVOLT_TEST_DAILY_SERVER", server);
+    if (setup == "trickle")
+        env.insert("RAVOLT_TEST_DEADLINE", "2");
     run.setProcessEnvironment(env);
     run.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(run.waitForStarted());
@@ -158,55 +180,22 @@ void TestMainfrmUnattended::scheduledRunAlwaysEnds()
         run.waitForFinished();
         QFAIL("the unattended run did not end by itself");
     }
-    const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
+    QStringList lines;
+    for (const QString &line : QString::fromLocal8Bit(run.readAllStandardError()).split('\n')) {
+        if (line.startsWith("ScummVM Ravolt:"))
+            lines.append(line);
+    }
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.exitCode(), exitCode);
-    if (message.isEmpty())
-        QVERIFY2(!errors.contains("ScummVM Ravolt:"), qPrintable(errors));
+    for (QString &reason : reasons)
+        reason.replace("FOLDER", folder).replace("SERVER", server);
+    lines.sort();
+    reasons.sort();
+    QCOMPARE(lines, reasons);
+    if (setup == "verified")
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(dir.filePath("installer.rec")); }, 10000));
     else
-        QVERIFY2(errors.contains(message.arg(QDir(folder).filePath("ScummVMRavolt.ini"))), qPrintable(errors));
-}
-
-void TestMainfrmUnattended::downloadsVerifiesInstallsAndEnds()
-{
-    Site site;
-    publishInstaller(site, true);
-    // In small pieces, so the watch below sees the download under way.
-    Preferences::write(Preferences::dailybuildserver, site.server.url("slow-32-50"));
-    TestSupport::writeFile(site.f.path("scummvmwin32.exe"), "old build");
-    // Nothing is ever shown while the download runs.
-    QList<QWidget *> seen;
-    QStringList hints;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        seen += visibleWindows();
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *main = qobject_cast<TMainfrm *>(top);
-                main && main->trayIcon() && main->trayIcon()->menu() == top->findChild<QMenu *>("PopupMenu3"))
-                hints.append(main->trayIcon()->hint());
-        }
-    });
-    watch.start(5);
-    Startup::Windows w = Startup::createWindows(RunMode::Unattended);
-    watch.stop();
-    QVERIFY(w.main->endRequested());
-    endsByItself();
-    QCOMPARE(seen, QList<QWidget *>());
-    // While the file arrives the tray says so and offers only to cancel.
-    QVERIFY(!hints.isEmpty());
-    QCOMPARE(hints.first(), QString("Downloading ScummVM Daily Build"));
-    QCOMPARE(site.f.boxes.size(), 0);
-    QCOMPARE(w.main->trayIcon()->menu(), control<QMenu>(w.main, "PopupMenu3"));
-    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(site.f.record()); }, 10000));
-    QCOMPARE(StandInProgram::readRecord(site.f.record()),
-        QStringList({ site.f.dir(), "/a", "/verysilent", "/dir=" + site.f.dir() + "/", "/noicons" }));
-    QStringList paths;
-    for (const QJsonObject &r : site.server.requests())
-        paths.append(r["path"].toString());
-    // No compatibility update in this mode.
-    QCOMPARE(paths,
-        QStringList(
-            { "/_/slow-32-50/downloads/scummvmwin32.exe", "/_/slow-32-50/downloads/scummvmwin32.exe.minisig" }));
+        QVERIFY(QDir(folder).entryList({ "scummvmwin32*" }, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void TestMainfrmUnattended::failuresAreSilent_data()
@@ -239,9 +228,7 @@ void TestMainfrmUnattended::failuresAreSilent()
     });
     if (fault == "stall")
         stalled.start(20);
-    Startup::Windows w = Startup::createWindows(RunMode::Unattended);
-    QVERIFY(w.main->endRequested());
-    endsByItself();
+    QCOMPARE(UnattendedRun::run(), 1);
     QCOMPARE(site.f.boxes.size(), 0);
     QVERIFY(!QFile::exists(site.f.path("scummvmwin32.exe")));
     QVERIFY(StandInProgram::laterProgramHasRun(site.f.dir()));
@@ -260,28 +247,16 @@ void TestMainfrmUnattended::cancelFromTrayMenu()
     QVERIFY(Minisigner::sign(m_keys.filePath("publisher.key"), installer));
     Preferences::write(Preferences::dailybuildserver, site.server.url("slow-4096-20"));
     // The user picks the tray's one item once the file has begun to arrive.
-    bool picked = false;
-    QTimer look;
-    look.callOnTimeout([&] {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            auto *copy = top->objectName() == "Mainfrm" ? top->findChild<WebCopy *>("WebCopy1") : nullptr;
-            auto *cancel = top->findChild<QAction *>("MenuCancelDownload");
-            if (!copy || !cancel)
-                continue;
-            look.stop();
-            connect(copy, &WebCopy::progressChanged, cancel, [&picked, cancel](const WebCopy::Progress &p) {
-                if (p.received > 0 && !picked) {
-                    picked = true;
-                    cancel->trigger();
-                }
-            });
-        }
+    QTimer pick;
+    connect(&pick, &QTimer::timeout, this, [&] {
+        if (!QDir(site.f.dir())
+                 .entryList({ ".*scummvmwin32*", "*scummvmwin32*" }, QDir::Files | QDir::Hidden)
+                 .isEmpty())
+            UnattendedRun::MenuCancelDownloadClick();
     });
-    look.start(5);
-    Startup::Windows w = Startup::createWindows(RunMode::Unattended);
-    QVERIFY(picked);
-    QVERIFY(w.main->endRequested());
-    endsByItself();
+    pick.start(20);
+    QCOMPARE(UnattendedRun::run(), 1);
+    pick.stop();
     QCOMPARE(site.f.boxes.size(), 0);
     QCOMPARE(QDir(site.f.dir()).entryList({ "*scummvmwin32*", ".*scummvmwin32*" }, QDir::Files | QDir::Hidden),
         QStringList());
@@ -303,6 +278,7 @@ void TestMainfrmUnattended::withoutDisplay()
     QFETCH(bool, serverUp);
     Site site;
     publishInstaller(site, true);
+    const QString refused = HttpServer::refusedUrl();
     const QString program = site.f.path("ScummVMRavolt");
     QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../ScummVMRavolt", program));
     // Its network module goes with it.
@@ -314,7 +290,7 @@ void TestMainfrmUnattended::withoutDisplay()
     {
         SettingsRegistryStore settings(site.f.path("config"));
         settings.writeString(RegistryRoot::CurrentUser, Preferences::KeyPath, "dailybuildserver",
-            serverUp ? site.server.url() : HttpServer::refusedUrl());
+            serverUp ? site.server.url() : refused);
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
@@ -323,19 +299,23 @@ void TestMainfrmUnattended::withoutDisplay()
     env.insert("HOME", site.f.dir());
     QProcess run;
     run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(program, { "-U" });
     const bool ended = run.waitForFinished(60000);
     if (!ended)
         run.kill();
-    QVERIFY2(ended, run.readAll().constData());
+    const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
+    QVERIFY2(ended, qPrintable(errors));
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(run.exitCode(), 0);
     if (serverUp) {
+        QCOMPARE(run.exitCode(), 0);
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(site.f.record()); }, 10000));
         QCOMPARE(StandInProgram::readRecord(site.f.record()).mid(1),
             QStringList({ "/a", "/verysilent", "/dir=" + site.f.dir() + "/", "/noicons" }));
     } else {
+        // A failed night is visible in the scheduler's log.
+        QCOMPARE(run.exitCode(), 1);
+        QVERIFY2(errors.contains("ScummVM Ravolt: File not found " + refused + "/downloads/scummvmwin32.exe\n"),
+            qPrintable(errors));
         QVERIFY(StandInProgram::laterProgramHasRun(site.f.dir()));
         QVERIFY(!QFile::exists(site.f.record()));
     }
@@ -343,10 +323,13 @@ void TestMainfrmUnattended::withoutDisplay()
 
 int main(int argc, char *argv[])
 {
-    // The child of scheduledRunAlwaysEnds: the program itself, run with -U.
+    // The child of scheduledRunEndsWithItsStatus: the program itself, run with -U.
     if (qEnvironmentVariableIsSet("RAVOLT_TEST_LAUNCHER_FOLDER")) {
         TestEnvironment ravoltTestEnvironment;
         Paths::setLauncherFolder(qEnvironmentVariable("RAVOLT_TEST_LAUNCHER_FOLDER"));
+        Preferences::write(Preferences::dailybuildserver, qEnvironmentVariable("RAVOLT_TEST_DAILY_SERVER"));
+        if (qEnvironmentVariableIsSet("RAVOLT_TEST_DEADLINE"))
+            Preferences::write(Preferences::unattendeddeadline, qEnvironmentVariableIntValue("RAVOLT_TEST_DEADLINE"));
         char unattendedArgument[] = "-U";
         char *childArguments[] = { argv[0], unattendedArgument, nullptr };
         return Startup::run(2, childArguments);
@@ -354,8 +337,6 @@ int main(int argc, char *argv[])
 
     TestEnvironment ravoltTestEnvironment;
     QApplication app(argc, argv);
-    // The hidden window of the unattended run never ends the loop by closing.
-    QApplication::setQuitOnLastWindowClosed(false);
     TestMainfrmUnattended test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "common/OptionsFolders.h"
 
+#include "app/OptionsSettings.h"
 #include "app/gui/InterfaceTargets.h"
 #include "app/gui/Startup.h"
 #include "app/gui/TMainfrm.h"
@@ -20,6 +21,7 @@
 #include "widgets/ToggleImage.h"
 #include "widgets/TrayIcon.h"
 #include "widgets/WindowHints.h"
+#include "widgets/WindowOperations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +32,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -89,6 +92,19 @@ public:
     QString browserStart;
 };
 
+// How dark a widget draws: its ink, in grey levels.
+qint64 ink(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            sum += 255 - line[x];
+    }
+    return sum;
+}
+
 // An installed font other than the default, to choose.
 QString otherFont()
 {
@@ -131,13 +147,20 @@ private slots:
     void defaultOptions();
     void fontReachesEveryTarget();
     void fontLabelResetsToTahoma();
+    void headingsLookBold_data();
+    void headingsLookBold();
     void fontList();
     void tahomaMissingOrRegistered();
     void pathLabels();
     void browseButtons_data();
     void browseButtons();
     void closingStoresPaths();
+    void returnPressesNoButton_data();
+    void returnPressesNoButton();
+    void lineBreakFolderRefused();
+    void finalBlankKeepsItsFolder();
     void menuTakesTrayMenuAway();
+    void messageBoxFitsItsTitle();
     void startupCreatesItLast();
 };
 
@@ -399,7 +422,8 @@ void TestOptionsfrm::storeOnlyTogglesActWhereRead()
     // window manager can give it back; the offscreen desktop has no tray).
     WindowSystem::setRestoresMinimizedWindows(true);
     auto restore = qScopeGuard([] { WindowSystem::setRestoresMinimizedWindows(std::nullopt); });
-    StandInProgram::writeScript(Paths::launcherFile("scummvm"), "echo 'ScummVM 2.7.0 (Jan  1 2020 00:00:00)'\n");
+    // A version that asks no detection before Run.
+    StandInProgram::writeScript(Paths::launcherFile("scummvm"), "echo 'ScummVM 2.4.0 (Jan  1 2020 00:00:00)'\n");
     Preferences::write(Preferences::closeonrun, 0);
     std::unique_ptr<TMainfrm> main = std::make_unique<TMainfrm>(RunMode::Interactive);
     f.click("lblMinimize");
@@ -487,6 +511,43 @@ void TestOptionsfrm::fontReachesEveryTarget()
     QCOMPARE(tools2.font().family(), other);
     QCOMPARE(f.opt<FontListBox>("comboboxfont")->currentText(), other);
     QCOMPARE(f.opt<QLabel>("lblPath")->font().family(), QString("Tahoma"));
+}
+
+void TestOptionsfrm::headingsLookBold_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::newRow("Tahoma") << "Tahoma";
+    QTest::newRow("another font") << otherFont();
+}
+
+void TestOptionsfrm::headingsLookBold()
+{
+    QFETCH(QString, font);
+    if (font.isEmpty())
+        QSKIP("no font but Tahoma");
+    OptionsFixture f;
+    Preferences::write(Preferences::font, font);
+    f.create();
+    f.options->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.options.get()));
+    // Each heading against the same caption drawn regular in its font, the
+    // mouse over it and away again.
+    for (const char *name : { "lblGeneral", "lblPath", "lblDefault" }) {
+        auto *heading = f.opt<QLabel>(name);
+        for (int hover = 0; hover < 2; ++hover) {
+            QLabel regular(heading->text());
+            QFont plain = heading->font();
+            plain.setStyleName(QString());
+            plain.setBold(false);
+            regular.setFont(plain);
+            regular.adjustSize();
+            QVERIFY2(ink(heading) * 100 > ink(&regular) * 115, name);
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(heading, &enter);
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(heading, &leave);
+        }
+    }
 }
 
 void TestOptionsfrm::fontLabelResetsToTahoma()
@@ -695,6 +756,85 @@ void TestOptionsfrm::closingStoresPaths()
     QCOMPARE(f.boxes, QStringList());
 }
 
+void TestOptionsfrm::returnPressesNoButton_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("font") << "comboboxfont";
+    QTest::newRow("save path") << "editSavePath";
+    QTest::newRow("ini path") << "editIniPath";
+}
+
+void TestOptionsfrm::returnPressesNoButton()
+{
+    QFETCH(QString, box);
+    OptionsFixture f;
+    f.create();
+    for (QPushButton *b : f.options->findChildren<QPushButton *>())
+        QVERIFY2(!b->autoDefault() && !b->isDefault(), qPrintable(b->objectName()));
+
+    f.options->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.options.get()));
+    auto *target = control<QWidget>(f.options.get(), qPrintable(box));
+    QWidget *input = target->focusProxy() ? target->focusProxy() : target;
+    input->setFocus();
+    QTRY_VERIFY(input->hasFocus());
+    f.browserTitle.clear();
+    const QString before = f.opt<QLineEdit>("editSavePath")->text();
+    QTest::keyClick(input, Qt::Key_Return);
+    QCOMPARE(f.browserTitle, QString());
+    QCOMPARE(f.opt<QLineEdit>("editSavePath")->text(), before);
+}
+
+void TestOptionsfrm::lineBreakFolderRefused()
+{
+    OptionsFixture f;
+    const QString ini = f.folder("ini") + "/";
+    const QString saves = f.folder("saves") + "/";
+    const QString broken = f.folder("two\nlines");
+    Preferences::write(Preferences::inipath, ini);
+    const QByteArray before = "[scummvm]\nsavepath=" + saves.toUtf8() + "\n";
+    TestSupport::writeFile(ini + "scummvm.ini", before);
+    f.create();
+    auto *editSavePath = f.opt<QLineEdit>("editSavePath");
+    const QString refusal = "The folder's name holds a line break, which ScummVM's configuration file cannot store.\r"
+                            "The savegame path is left as it was.";
+
+    // Chosen in the browser: refused, the box keeps its value.
+    f.browserAnswer = broken;
+    QTest::mouseClick(f.opt<QPushButton>("btnSavePath"), Qt::LeftButton);
+    QCOMPARE(f.boxes, QStringList { refusal });
+    QCOMPARE(editSavePath->text(), saves);
+
+    // Put into the box another way: refused at closing, the stored value kept.
+    editSavePath->setText(broken + "/");
+    f.options->show();
+    f.options->close();
+    QCOMPARE(f.boxes, QStringList({ refusal, refusal }));
+    QCOMPARE(editSavePath->text(), saves);
+    QCOMPARE(TestSupport::readFile(ini + "scummvm.ini"), before);
+}
+
+void TestOptionsfrm::finalBlankKeepsItsFolder()
+{
+    OptionsFixture f;
+    const QString ini = f.folder("ini") + "/";
+    const QString blank = f.folder("saves ");
+    f.folder("saves");
+    Preferences::write(Preferences::inipath, ini);
+    TestSupport::writeFile(ini + "scummvm.ini", "[scummvm]\nsavepath=\n");
+    f.create();
+    auto *editSavePath = f.opt<QLineEdit>("editSavePath");
+
+    // Typed without a separator: the value read back must name the same
+    // folder, not "saves" beside it.
+    editSavePath->setText(blank);
+    f.options->show();
+    f.options->close();
+    QCOMPARE(editSavePath->text(), blank + "/");
+    QCOMPARE(TestSupport::readFile(ini + "scummvm.ini"), "[scummvm]\nsavepath=" + blank.toUtf8() + "/\n");
+    QCOMPARE(OptionsSettings::saveFolderAtStart(ini), blank + "/");
+}
+
 void TestOptionsfrm::menuTakesTrayMenuAway()
 {
     OptionsFixture f;
@@ -703,17 +843,48 @@ void TestOptionsfrm::menuTakesTrayMenuAway()
     QCOMPARE(f.main->trayIcon()->menu(), menu);
     f.main->move(40, 30);
     f.main->show();
-    bool shownWithoutMenu = false;
+    QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
+    // Whatever frame the platform draws.
+    const QMargins frame = ExpectedFrameMargins(f.main.get(), nullptr);
+    // The first showing too, before the window manager has framed it.
+    for (int showing = 0; showing < 2; ++showing) {
+        bool shownWithoutMenu = false;
+        QPoint centre;
+        QTimer::singleShot(0, f.options.get(), [&] {
+            shownWithoutMenu = f.options->isVisible() && f.options->isModal() && f.main->trayIcon()->menu() == nullptr;
+            centre = QRect(f.options->pos(), f.options->size().grownBy(frame)).center();
+            f.options->close();
+        });
+        f.main->findChild<QAction *>("MenuOptions")->trigger();
+        QVERIFY(shownWithoutMenu);
+        QCOMPARE(f.main->trayIcon()->menu(), menu);
+        // Centred on the main window.
+        const QPoint mainCentre = QRect(f.main->pos(), f.main->size().grownBy(frame)).center();
+        QVERIFY((centre - mainCentre).manhattanLength() <= 2);
+    }
+}
+
+void TestOptionsfrm::messageBoxFitsItsTitle()
+{
+    OptionsFixture f;
+    f.create();
+    f.main->move(60, 50);
+    f.main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
+    MessageBoxes::setTestHandler(nullptr);
+    QSize size;
     QPoint centre;
-    QTimer::singleShot(0, f.options.get(), [&] {
-        shownWithoutMenu = f.options->isVisible() && f.options->isModal() && f.main->trayIcon()->menu() == nullptr;
-        centre = f.options->frameGeometry().center();
-        f.options->close();
+    QTimer::singleShot(0, f.main.get(), [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        size = box->size();
+        centre = box->frameGeometry().center();
+        box->accept();
     });
-    f.main->findChild<QAction *>("MenuOptions")->trigger();
-    QVERIFY(shownWithoutMenu);
-    QCOMPARE(f.main->trayIcon()->menu(), menu);
-    // Centred on the main window.
+    MessageBoxes::information(f.main.get(), "x");
+    QVERIFY(size.width() >= MessageBoxes::widthForTitle("ScummVM Ravolt", f.main->font()));
+    QVERIFY(MessageBoxes::widthForTitle("ScummVM Ravolt", f.main->font())
+        > QFontMetrics(f.main->font()).horizontalAdvance("ScummVM Ravolt"));
     QVERIFY((centre - f.main->frameGeometry().center()).manhattanLength() <= 2);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/ProgramLocator.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/WindowOperations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,8 +55,10 @@ protected:
             QTimer::singleShot(0, &m_frm, [this] {
                 texts << m_frm.RichEdit1->toPlainText();
                 modal = m_frm.isModal() && m_frm.isVisible();
-                centre = m_frm.frameGeometry().center();
-                outside = m_frm.frameGeometry().size();
+                // The frame a window manager gave it, or a simulated one.
+                const QRect frame(m_frm.pos(), m_frm.size().grownBy(ExpectedFrameMargins(&m_frm, nullptr)));
+                centre = frame.center();
+                outside = frame.size();
                 if (m_action)
                     m_action(m_frm);
                 m_frm.close();
@@ -136,19 +139,26 @@ void TestReadMeFrm::showsFileModallyOverParent()
     QWidget mainWindow;
     mainWindow.setGeometry(100, 80, 685, 246);
     mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    // Whatever frame the platform draws.
+    const QMargins frame = ExpectedFrameMargins(&mainWindow, nullptr);
+    const QPoint mainCentre = QRect(mainWindow.pos(), mainWindow.size().grownBy(frame)).center();
     TReadMeFrm frm;
     ShowWatcher watcher(frm);
     const QString file = m_dir->filePath("a.txt");
     writeFile(file, "line one\r\nline two\r\n");
 
-    frm.showFile(file, &mainWindow);
-    QCOMPARE(watcher.showings, 1);
-    QVERIFY(watcher.modal);
-    QCOMPARE(watcher.texts, QStringList { "line one\nline two\n" });
-    QCOMPARE(watcher.outside, QSize(674, 344));
-    QVERIFY((watcher.centre - mainWindow.frameGeometry().center()).manhattanLength() <= 2);
-    QVERIFY(!frm.isVisible());
-    QVERIFY(frm.RichEdit1->toPlainText().isEmpty());
+    // The first showing too: its frame is not known before it is shown.
+    for (int showing = 1; showing <= 2; ++showing) {
+        frm.showFile(file, &mainWindow);
+        QCOMPARE(watcher.showings, showing);
+        QVERIFY(watcher.modal);
+        QCOMPARE(watcher.texts.last(), QString("line one\nline two\n"));
+        QCOMPARE(watcher.outside, QSize(674, 344));
+        QVERIFY((watcher.centre - mainCentre).manhattanLength() <= 2);
+        QVERIFY(!frm.isVisible());
+        QVERIFY(frm.RichEdit1->toPlainText().isEmpty());
+    }
 }
 
 void TestReadMeFrm::typedTextIsGoneNextTime_data()
@@ -203,9 +213,9 @@ void TestReadMeFrm::unreadableScummVMReadme_data()
     QTest::newRow("missing") << "missing"
                              << "No such file or directory";
     QTest::newRow("FIFO") << "FIFO"
-                          << "Not a regular file";
+                          << "It is not a regular file.";
     QTest::newRow("folder") << "folder"
-                            << "Is a directory";
+                            << "It is a folder.";
 }
 
 void TestReadMeFrm::unreadableScummVMReadme()

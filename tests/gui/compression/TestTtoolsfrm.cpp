@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -47,6 +48,10 @@ private slots:
     void goCancelledWritesNothing();
     void goRunsWithWindowDisabled();
     void goReportsUnwrittenBatchAfterRun();
+    void goWithoutTerminalShowsRunLive();
+    void runWindowClosesOnlyAfterTheRun();
+    void abrOfferFollowsInstalledTools_data();
+    void abrOfferFollowsInstalledTools();
     void overwriteQuestion_data();
     void overwriteQuestion();
     void toolsFolderMissing();
@@ -411,6 +416,124 @@ void TestTtoolsfrm::goReportsUnwrittenBatchAfterRun()
     QCOMPARE(f.boxes[1].kind, MessageBoxes::Kind::Error);
     QVERIFY(!QFile::exists(f.toolsFolder() + "/monster.so3"));
     QVERIFY(w->isEnabled());
+}
+
+void TestTtoolsfrm::goWithoutTerminalShowsRunLive()
+{
+    ToolsFixture f(ToolsFixture::SearchPath::WithSystem);
+    QDir().mkpath(f.toolsFolder());
+    // Goes on only once the test has seen its first line in the window.
+    StandInProgram::writeScript(f.toolsFolder() + "/compress_scumm_sou",
+        "echo 'first line'\n"
+        "i=0; while [ ! -e go ] && [ $i -lt 3000 ]; do sleep 0.02; i=$((i+1)); done\n"
+        "echo 'second line'; : > monster.so3\n");
+    f.chosenFile = f.path("MONSTER.SOU");
+    TestSupport::writeFile(f.chosenFile, "x");
+    Ttoolsfrm *w = f.create();
+    bool seenLive = false;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *output = qobject_cast<RunOutputWindow *>(top);
+            if (!output || !output->isVisible() || seenLive)
+                continue;
+            const auto *text = output->findChild<QPlainTextEdit *>("memoOutput");
+            if (!text->toPlainText().contains("first line"))
+                continue;
+            seenLive = text->isReadOnly() && !output->findChild<QPushButton *>("btnClose")->isEnabled()
+                && !text->toPlainText().contains("second line");
+            TestSupport::writeFile(f.toolsFolder() + "/go", "");
+        }
+    });
+    watch.start(10);
+    QTimer watchdog;
+    watchdog.callOnTimeout([] { qFatal("Go did not end"); });
+    watchdog.start(60000);
+    w->btnGoClick();
+    QVERIFY(seenLive);
+    QCOMPARE(f.runOutputs.size(), 1);
+    QVERIFY(f.runOutputWasModal);
+    const QStringList shown = f.runOutputs[0].split('\n', Qt::SkipEmptyParts);
+    QVERIFY(shown.contains("second line"));
+    QVERIFY(shown.contains("All Done!"));
+    QVERIFY(shown.contains("New file is " + f.toolsFolder() + "/MONSTER.so3"));
+    QVERIFY(!f.runOutputs[0].contains("Press Enter"));
+    QCOMPARE(f.boxTexts(), QStringList());
+    QVERIFY(w->isEnabled());
+}
+
+void TestTtoolsfrm::runWindowClosesOnlyAfterTheRun()
+{
+    RunOutputWindow window;
+    window.show();
+    auto *close = window.findChild<QPushButton *>("btnClose");
+    // Line ends split between two pieces of output stay one.
+    window.append("a\r");
+    window.append("\nb\x1b[K\r");
+    QVERIFY(!close->isEnabled());
+    window.close();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+    window.runEnded();
+    QCOMPARE(window.findChild<QPlainTextEdit *>("memoOutput")->toPlainText(), "a\nb\n");
+    QVERIFY(close->isEnabled());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+}
+
+void TestTtoolsfrm::abrOfferFollowsInstalledTools_data()
+{
+    QTest::addColumn<QByteArray>("cli"); // the stand-in scummvm-tools-cli's body
+    QTest::addColumn<bool>("ownProgram"); // a compress_scumm_sou in the tools folder
+    QTest::addColumn<QString>("hint"); // empty: ABR offered
+
+    const QByteArray passes = "[ \"$1\" = --version ] && { echo 'ScummVM Tools 3.1.0 (today)'; exit 0; }\n"
+                              "while [ $# -gt 1 ]; do case $1 in --lame-path) lame=$2; shift;; --abr) rate=$2; "
+                              "shift;; esac; shift; done\n\"$lame\" --abr \"$rate\" tempfile.raw tempfile.mp3\n";
+    const QByteArray ignores = "[ \"$1\" = --version ] && { echo 'ScummVM Tools 2.7.0 (Feb 28 2023)'; exit 0; }\n"
+                               "while [ $# -gt 1 ]; do case $1 in --lame-path) lame=$2; shift;; esac; shift; done\n"
+                               "\"$lame\" --vbr-new -V 4 tempfile.raw tempfile.mp3\n";
+    QTest::newRow("passed on") << passes << false << "";
+    QTest::newRow("ignored") << ignores << false
+                             << "The installed scummvm-tools 2.7.0 never pass an ABR rate on to lame: they encode "
+                                "VBR instead";
+    QTest::newRow("not tried, no version")
+        << QByteArray("exit 1\n") << false
+        << "The installed scummvm-tools could not be tried: ABR is offered only where its rate is seen to reach lame";
+    QTest::newRow("the tool's own program") << ignores << true << "";
+}
+
+void TestTtoolsfrm::abrOfferFollowsInstalledTools()
+{
+    QFETCH(QByteArray, cli);
+    QFETCH(bool, ownProgram);
+    QFETCH(QString, hint);
+    ToolsFixture f(ToolsFixture::SearchPath::WithSystem);
+    QDir().mkpath(f.toolsFolder());
+    for (const char *encoder : { "lame", "oggenc", "flac" })
+        f.addProgram(f.bin(), encoder);
+    StandInProgram::writeScript(f.bin() + "/scummvm-tools-cli", cli);
+    if (ownProgram)
+        f.addProgram(f.toolsFolder(), "compress_scumm_sou");
+    Ttoolsfrm *w = f.create();
+    auto *mode = f.control<QComboBox>("comboboxMode");
+    choose(mode, "ABR");
+    QVERIFY(w->prepareTools(nullptr));
+    const QStandardItem *abr = qobject_cast<QStandardItemModel *>(mode->model())->item(1);
+    QCOMPARE(abr->isEnabled(), hint.isEmpty());
+    QCOMPARE(abr->toolTip(), hint);
+    auto *rate = f.control<QSpinBox>("spineditABR");
+    QCOMPARE(rate->toolTip(), hint.isEmpty() ? QString("Min=4 Max=310 (Default=256)") : hint);
+    QCOMPARE(f.control<QLabel>("lblABR")->toolTip(), hint);
+    // A choice that cannot be had is seen to go back to VBR.
+    QCOMPARE(mode->currentText(), hint.isEmpty() ? "ABR" : "VBR (default)");
+    QCOMPARE(rate->isEnabled(), hint.isEmpty());
+    QCOMPARE(w->GetEncoderOptions().contains("--abr"), hint.isEmpty());
+    // Kept by a change of compressor.
+    choose(f.control<QComboBox>("comboboxCompressor"), "Vorbis");
+    choose(f.control<QComboBox>("comboboxCompressor"), "Mp3 (default)");
+    QCOMPARE(rate->toolTip(), hint.isEmpty() ? QString("Min=4 Max=310 (Default=256)") : hint);
 }
 
 void TestTtoolsfrm::overwriteQuestion_data()

@@ -18,6 +18,7 @@ private slots:
     void runsWithoutInputInFolder();
     void eventsFlowWhileWaiting();
     void missingScriptOrProgram();
+    void runReadingHandsOverOutput();
 };
 
 void TestScriptRunner::runsWithoutInputInFolder()
@@ -54,6 +55,32 @@ void TestScriptRunner::missingScriptOrProgram()
     QTemporaryDir dir;
     QVERIFY(!ScriptRunner::runAndWait(dir.filePath("none.sh"), dir.path()));
     QVERIFY(!ProgramStarter::startAndWait(dir.filePath("no-such-program"), {}, dir.path()));
+}
+
+void TestScriptRunner::runReadingHandsOverOutput()
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath("run.sh");
+    // The second line waits until the first has been handed over.
+    TestSupport::writeFile(script,
+        "echo one; echo two >&2\n"
+        "i=0; while [ ! -e seen ] && [ $i -lt 1500 ]; do sleep 0.02; i=$((i+1)); done\n"
+        "read reply; echo \"$? $(pwd)\"\n");
+    QTimer watchdog;
+    watchdog.callOnTimeout([] { qFatal("the script did not end"); });
+    watchdog.start(60000);
+    QByteArray output;
+    QByteArray beforeSeen;
+    QVERIFY(ScriptRunner::runReading(script, dir.path(), [&](const QByteArray &text) {
+        output += text;
+        if (output.contains("two") && beforeSeen.isEmpty()) {
+            beforeSeen = output;
+            TestSupport::writeFile(dir.filePath("seen"), "");
+        }
+    }));
+    QCOMPARE(beforeSeen, "one\ntwo\n");
+    QCOMPARE(output, "one\ntwo\n1 " + dir.path().toLocal8Bit() + "\n");
+    QVERIFY(!ScriptRunner::runReading(dir.filePath("none.sh"), dir.path(), nullptr));
 }
 
 RAVOLT_TEST_MAIN(TestScriptRunner)

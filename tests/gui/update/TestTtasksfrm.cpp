@@ -12,7 +12,6 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QDirIterator>
@@ -43,12 +42,6 @@ const QByteArray EndMarker = "# end task: Ravolt Get Daily Build.job\n";
 const QByteArray UsersJobs = "30 2 * * * /usr/local/bin/backup-my-saves\n#15 3 * * 0 /usr/bin/disabled-job-of-mine\n";
 // A launcher folder that sh and cron would both misread unquoted.
 const QString OddFolderName = QStringLiteral("Ravolt's \"games\" $HOME `id` 100% ; done");
-
-// The launcher's own executable as the window schedules it.
-QString launcherProgram()
-{
-    return Paths::launcherFile(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-}
 
 } // namespace
 
@@ -96,6 +89,7 @@ private:
     void checkDays(const QList<int> &days);
     QByteArray taskLine() const;
     QStringList boxTexts() const;
+    QString launcherProgram() const;
 
     QByteArray markerLine() const;
     void setCronDaemonRunning(bool running);
@@ -105,6 +99,7 @@ private:
     std::unique_ptr<CrontabScheduler> m_scheduler;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_folder;
+    QString m_program;
     std::unique_ptr<Ttasksfrm> m_window;
     QList<MessageBoxes::Shown> m_boxes;
 };
@@ -127,6 +122,9 @@ void TestTtasksfrm::init()
     m_folder = m_dir->filePath(OddFolderName) + QLatin1Char('/');
     QVERIFY(QDir().mkpath(m_folder));
     Paths::setLauncherFolder(m_folder);
+    m_program = m_dir->filePath(QStringLiteral("bin/ScummVMRavolt"));
+    QVERIFY(QDir().mkpath(QFileInfo(launcherProgram()).path()));
+    Paths::setExecutablePath(launcherProgram());
     StandInProgram::writeRecorder(launcherProgram(), m_dir->filePath(QStringLiteral("started.rec")));
     m_boxes.clear();
     MessageBoxes::setTestHandler([this](const MessageBoxes::Shown &shown) {
@@ -142,6 +140,7 @@ void TestTtasksfrm::cleanup()
     m_window.reset();
     MessageBoxes::setTestHandler(nullptr);
     Paths::setLauncherFolder(QString());
+    Paths::setExecutablePath(QString());
     SystemInfo::setOverrides({});
     TaskScheduler::setInstance(nullptr);
     m_scheduler.reset();
@@ -166,6 +165,13 @@ void TestTtasksfrm::setCronDaemonRunning(bool running)
 QByteArray TestTtasksfrm::markerLine() const
 {
     return "# task: Ravolt Get Daily Build.job | program: " + CrontabText::quote(launcherProgram()) + '\n';
+}
+
+// The launcher's own executable as the window schedules it: a stand-in,
+// at first in a folder apart from the launcher's folder, as when installed.
+QString TestTtasksfrm::launcherProgram() const
+{
+    return m_program;
 }
 
 void TestTtasksfrm::createWindow()
@@ -588,9 +594,13 @@ void TestTtasksfrm::applyWritesTheLaunchersCurrentPlace()
     control<QPushButton>("btnApply")->click();
     const QByteArray oldProgram = CrontabText::quote(launcherProgram());
 
+    // A copy in a folder its user may write: the program and the launcher's
+    // folder move together.
     const QString moved = m_dir->filePath(QStringLiteral("moved")) + QLatin1Char('/');
     QVERIFY(QDir().mkpath(moved));
     Paths::setLauncherFolder(moved);
+    m_program = moved + QStringLiteral("ScummVMRavolt");
+    Paths::setExecutablePath(m_program);
     const QString record = m_dir->filePath(QStringLiteral("moved.rec"));
     StandInProgram::writeRecorder(launcherProgram(), record);
     control<QPushButton>("btnApply")->click();

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -181,8 +182,11 @@ void TestImageListBox::popupSize_data()
     QTest::addColumn<int>("expectedWidth");
     QTest::addColumn<bool>("fullHeight");
 
-    QTest::newRow("many items, wide list") << 200 << 333 << 333 << true;
+    // A list longer than the drop-down scrolls, and its widest item keeps
+    // its width beside the scroll bar (-1: the rule's width and the bar's).
+    QTest::newRow("many items, wide list") << 200 << 333 << -1 << true;
     QTest::newRow("narrower than the box") << 200 << 1 << 120 << true;
+    QTest::newRow("one item more than fits") << 12 << 150 << -1 << true;
     QTest::newRow("few items stay short") << 2 << 205 << 205 << false;
 }
 
@@ -216,11 +220,13 @@ void TestImageListBox::popupSize()
 
     QWidget *popup = box.view()->window();
     QVERIFY(popup->isVisible());
-    QCOMPARE(popup->width(), expectedWidth);
+    const int scrollBar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box.view());
+    QCOMPARE(popup->width(), expectedWidth < 0 ? dropDownWidth + scrollBar : expectedWidth);
     if (fullHeight)
         QCOMPARE(popup->height(), ImageListBox::dropDownHeight);
     else
         QVERIFY(popup->height() < ImageListBox::dropDownHeight);
+    QTRY_COMPARE(box.view()->verticalScrollBar()->isVisible(), fullHeight);
     box.hidePopup();
 }
 
@@ -270,7 +276,10 @@ void TestImageListBox::popupTouchesTheBox()
                            .arg(boxRect.width())
                            .arg(boxRect.height())));
         QVERIFY(screen.contains(list));
-        QCOMPARE(list.width(), 333);
+        // A long list scrolls, beside its widest item.
+        const int scrollBar
+            = items > 100 ? box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box.view()) : 0;
+        QCOMPARE(list.width(), 333 + scrollBar);
         QVERIFY(list.height() <= ImageListBox::dropDownHeight);
         if (items > 100)
             QCOMPARE(list.height(), ImageListBox::dropDownHeight);

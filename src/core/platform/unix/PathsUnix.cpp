@@ -2,9 +2,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// Where an install puts the modules, relative to the executable; the
+// build sets it from the install folders.
+#ifndef RAVOLT_INSTALLED_MODULE_FOLDER
+#error "RAVOLT_INSTALLED_MODULE_FOLDER is not defined"
+#endif
 
 namespace Paths
 {
@@ -12,6 +22,7 @@ namespace Paths
 namespace
 {
 QString g_launcherFolder;
+QString g_executablePath;
 QString g_desktopFolder;
 
 QString withSeparator(QString folder)
@@ -22,15 +33,49 @@ QString withSeparator(QString folder)
 }
 } // namespace
 
+QString executableFolder()
+{
+    // The start may ask before the application object exists; the
+    // kernel's link to the running executable is what Qt reads too.
+    return withSeparator(QFileInfo(executablePath()).path());
+}
+
+QString executablePath()
+{
+    if (!g_executablePath.isEmpty())
+        return g_executablePath;
+    return QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
+                                        : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+void setExecutablePath(const QString &path)
+{
+    g_executablePath = path;
+}
+
+QStringList moduleFolders()
+{
+    const QString own = executableFolder();
+    return { own, withSeparator(QDir::cleanPath(own + QStringLiteral(RAVOLT_INSTALLED_MODULE_FOLDER))) };
+}
+
+QString launcherFolderFor(const QString &executableFolder)
+{
+    // Asked as the effective user: an installed program's folder belongs
+    // to the system, and each user keeps the launcher's files at home.
+    const QByteArray native = QFile::encodeName(executableFolder);
+    if (::faccessat(AT_FDCWD, native.constData(), W_OK | X_OK, AT_EACCESS) == 0)
+        return withSeparator(executableFolder);
+    const QString own = withSeparator(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Ravolt"));
+    QDir().mkpath(own);
+    return own;
+}
+
 QString launcherFolder()
 {
-    if (g_launcherFolder.isEmpty()) {
-        // The start may ask before the application object exists; the
-        // kernel's link to the running executable is what Qt reads too.
-        g_launcherFolder = withSeparator(QCoreApplication::instance()
-                ? QCoreApplication::applicationDirPath()
-                : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path());
-    }
+    if (g_launcherFolder.isEmpty())
+        g_launcherFolder = launcherFolderFor(executableFolder());
     return g_launcherFolder;
 }
 

@@ -157,6 +157,31 @@ bool startAndWait(const QString &program, const QStringList &arguments, const QS
     return true;
 }
 
+bool startAndWaitReading(const QString &program, const QStringList &arguments, const QString &workingFolder,
+    const std::function<void(const QByteArray &)> &output)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start();
+    if (!process.waitForStarted(-1))
+        return false;
+    auto hand = [&] {
+        const QByteArray text = process.readAll();
+        if (!text.isEmpty() && output)
+            output(text);
+    };
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(10)) {
+        hand();
+        QCoreApplication::processEvents();
+    }
+    hand();
+    return true;
+}
+
 bool startDetachedIn(const QString &program, const QStringList &arguments, const QString &workingFolder)
 {
     return QProcess::startDetached(program, arguments, workingFolder);
@@ -180,11 +205,14 @@ WatchedProgram *startWatched(
     return WatchedProgramStarter::make(pid, outputFile, watchMs, parent);
 }
 
-ProgramOutput runAndRead(const QString &program, const QStringList &arguments, int timeoutMs)
+ProgramOutput runAndRead(
+    const QString &program, const QStringList &arguments, int timeoutMs, const QString &workingFolder)
 {
     ProgramOutput result;
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
     process.start(program, arguments);
     if (!process.waitForStarted(timeoutMs))
         return result;

@@ -47,42 +47,84 @@ private:
     int m_fd;
 };
 
-} // namespace
-
-Contents read(const QString &fileName, qint64 maxBytes)
+// Opens the file for reading when it is an ordinary one; otherwise -1,
+// with `refusal` saying why.
+int openRegular(const QString &fileName, Contents &refusal, struct stat &info)
 {
     // A name with a NUL in it names no file; the system would cut it short.
-    if (fileName.isEmpty() || fileName.contains(QChar(0)))
-        return refused(Status::Missing, {});
+    if (fileName.isEmpty() || fileName.contains(QChar(0))) {
+        refusal = refused(Status::Missing, {});
+        return -1;
+    }
     const QByteArray path = QFile::encodeName(fileName);
 
     // Without O_NONBLOCK opening a FIFO waits for a writer forever.
-    const Descriptor fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         const int error = errno;
         struct stat link;
+        refusal = refused(Status::Unreadable, systemReason(error));
         if (error == ENOENT || error == ENOTDIR) {
             if (::lstat(path.constData(), &link) != 0)
-                return refused(Status::Missing, {});
-            if (S_ISLNK(link.st_mode))
-                return refused(Status::DanglingLink, systemReason(error));
+                refusal = refused(Status::Missing, {});
+            else if (S_ISLNK(link.st_mode))
+                refusal = refused(Status::DanglingLink, systemReason(error));
         }
-        return refused(Status::Unreadable, systemReason(error));
+        return -1;
     }
+    if (::fstat(fd, &info) != 0)
+        refusal = refused(Status::Unreadable, systemReason(errno));
+    else if (S_ISDIR(info.st_mode))
+        refusal = refused(Status::Unreadable, FolderReason);
+    else if (!S_ISREG(info.st_mode))
+        refusal = refused(Status::Unreadable, NotRegularReason);
+    else {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0)
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
 
+} // namespace
+
+Contents readInPieces(const QString &fileName, qint64 pieceSize, const std::function<void(const char *, qint64)> &piece)
+{
+    Contents c;
     struct stat info;
-    if (::fstat(fd.get(), &info) != 0)
-        return refused(Status::Unreadable, systemReason(errno));
-    if (S_ISDIR(info.st_mode))
-        return refused(Status::Unreadable, systemReason(EISDIR));
-    if (!S_ISREG(info.st_mode))
-        return refused(Status::Unreadable, QStringLiteral("Not a regular file"));
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    const Descriptor fd(openRegular(fileName, c, info));
+    if (fd.get() < 0)
+        return c;
+    c.status = Status::Read;
+    c.size = qint64(info.st_size);
+    QByteArray buffer(qsizetype(qMax<qint64>(pieceSize, 1)), Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer.data(), size_t(buffer.size()));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return refused(Status::Unreadable, systemReason(errno));
+        }
+        if (n == 0)
+            break;
+        piece(buffer.constData(), qint64(n));
+    }
+    return c;
+}
+
+Contents read(const QString &fileName, qint64 maxBytes)
+{
+    Contents refusal;
+    struct stat info;
+    const Descriptor fd(openRegular(fileName, refusal, info));
+    if (fd.get() < 0)
+        return refusal;
 
     Contents c;
     c.status = Status::Read;
+    c.size = qint64(info.st_size);
     // Straight into the result, sized by the file; files under /proc report
     // no size, so those grow as they are read.
     const qint64 size = qint64(info.st_size);

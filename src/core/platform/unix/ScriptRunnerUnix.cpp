@@ -44,4 +44,17 @@ bool runAndWait(const QString &scriptFile, const QString &workingFolder)
         workingFolder);
 }
 
+bool terminalAvailable()
+{
+    return hasDisplay() && !terminal().isEmpty();
+}
+
+bool runReading(
+    const QString &scriptFile, const QString &workingFolder, const std::function<void(const QByteArray &)> &output)
+{
+    if (!QFileInfo(scriptFile).isFile())
+        return false;
+    return ProgramStarter::startAndWaitReading(QStringLiteral("/bin/sh"), { scriptFile }, workingFolder, output);
+}
+
 } // namespace ScriptRunner

@@ -39,6 +39,7 @@ public:
         return length.isValid() ? length.toLongLong() : -1;
     }
     bool failed() const override { return m_reply->error() != QNetworkReply::NoError; }
+    QString redirectTarget() const override { return QString::fromLatin1(m_reply->rawHeader("Location")); }
     QString errorString() const override { return m_reply->errorString(); }
 
 private:
