@@ -90,8 +90,8 @@ void TestMainfrmScummVMAnswers::runEndingAtOnce()
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(f.path("calls")); }, 5000));
     // What the launcher has to say, it says by the end of the watch.
     const QList<WatchedProgram *> runs = w->findChildren<WatchedProgram *>();
-    QCOMPARE(runs.size(), closeOnRun ? 0 : 1);
-    if (!runs.isEmpty() && runs[0]->isWatching())
+    QCOMPARE(runs.size(), 1);
+    if (runs[0]->isWatching())
         QVERIFY(QSignalSpy(runs[0], &WatchedProgram::watchEnded).wait(EarlyEndWatchMs + 30000));
     QCOMPARE(f.boxTexts(), boxes);
     if (!boxes.isEmpty())
