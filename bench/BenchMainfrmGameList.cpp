@@ -94,6 +94,49 @@ static void BM_MainfrmGameListFirstOpen(benchmark::State &state)
 }
 BENCHMARK(BM_MainfrmGameListFirstOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The first opening right after a fill in a font never measured before, as
+// at the start: the opening waits for the widths measured beside it.
+static void BM_MainfrmGameListFirstOpenNewFont(benchmark::State &state)
+{
+    MainWindowOver m(int(state.range(0)));
+    const QFont base = m.window->font();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFont font = base;
+        font.setPointSizeF(6.0 + 0.01 * ++round);
+        m.window->setFont(font);
+        m.window->applyFilter(0);
+        state.ResumeTiming();
+        m.games_->showPopup();
+        m.games_->view()->viewport()->repaint();
+        m.games_->hidePopup();
+    }
+}
+BENCHMARK(BM_MainfrmGameListFirstOpenNewFont)->Arg(7319)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same once the window has been on the screen for as long as a person
+// needs to reach the list (the widths measured meanwhile).
+static void BM_MainfrmGameListFirstOpenAfterShown(benchmark::State &state)
+{
+    MainWindowOver m(int(state.range(0)));
+    const QFont base = m.window->font();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFont font = base;
+        font.setPointSizeF(6.0 + 0.01 * ++round);
+        m.window->setFont(font);
+        m.window->applyFilter(0);
+        QTest::qWait(200);
+        state.ResumeTiming();
+        m.games_->showPopup();
+        m.games_->view()->viewport()->repaint();
+        m.games_->hidePopup();
+    }
+}
+BENCHMARK(BM_MainfrmGameListFirstOpenAfterShown)->Arg(7319)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // Putting a filled list into a box (the model reset).
 static void BM_ImageListBoxSetItems(benchmark::State &state)
 {

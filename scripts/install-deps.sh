@@ -10,6 +10,8 @@ packages=(
     libjpeg62-turbo-dev libsodium-dev zlib1g-dev libxcb1-dev libbenchmark-dev
     # what the launcher drives, and the fonts its windows are laid out for
     scummvm beneath-a-steel-sky flight-of-the-amazon-queen scummvm-tools lame vorbis-tools flac
+    # more free games, for adding games the catalogue does not list
+    lure-of-the-temptress drascula
     cron xterm xdg-user-dirs fonts-dejavu-core fonts-wine
     # real peers of the tests: web server, signatures, sound files, desktop
     # launcher, X display for the start-up measurement and for ScummVM's

@@ -76,8 +76,14 @@ printf '[General]\ndailybuildserver=http://127.0.0.1:%s\n' "$port" >"$home/.conf
 run_env=(env -i "HOME=$home" "XDG_RUNTIME_DIR=$home/run" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen)
 touch "$work/before"
 echo "== unattended run of the unpacked program as ${account:-$(id -un)}"
+# The server has no build to give: the run must fail visibly, with status 1
+# and the server's answer as its reason.
+status=0
 "${as_user[@]}" "${run_env[@]}" LD_DEBUG=libs LD_DEBUG_OUTPUT="$home/ld" \
-    timeout 120 "$program" -U || fail "the unattended run ended with $?"
+    timeout 120 "$program" -U 2>"$work/unattended.err" || status=$?
+cat "$work/unattended.err"
+[ "$status" -eq 1 ] || fail "the unattended run ended with $status, not 1"
+grep -q 'Returned http error code 404' "$work/unattended.err" || fail "the unattended run gave no reason"
 grep -q '"/downloads/scummvmwin32.exe"' "$work/requests.log" || fail "no download request reached the server"
 # The dynamic loader names every library whose initialisation it runs.
 loaded=$(grep -ho 'calling init: .*ravolt_network.*' "$home"/ld.* | sort -u | sed 's/^calling init: //')

@@ -3,16 +3,18 @@
 # same size with one label, started in alternation under their own Xvfb.
 # Prints each program's median (ms), the launcher's peak resident memory and
 # the median ratio launcher / bare window.
-# Usage: bench/startup/measure_startup.sh [--build DIR] [--rounds N] [--games N] [--display :N]
-#   --games N   a made-up catalogue of N entries instead of the built-in one
+# Usage: bench/startup/measure_startup.sh [--build DIR] [--rounds N] [--games N] [--catalogue FILE] [--display :N]
+#   --games N         a made-up catalogue of N entries instead of the built-in one
+#   --catalogue FILE  that catalogue instead of the built-in one
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=build rounds=15 games=0 display=:77
+build=build rounds=15 games=0 catalogue_file= display=:77
 while [ $# -gt 0 ]; do
     case $1 in
     --build) build=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --games) games=$2; shift 2 ;;
+    --catalogue) catalogue_file=$2; shift 2 ;;
     --display) display=$2; shift 2 ;;
     *) echo "unknown argument $1" >&2; exit 2 ;;
     esac
@@ -38,7 +40,9 @@ chmod 700 "$work/runtime"
 cp "$build/ScummVMRavolt" "$work/app/"
 # The splash turned off, as a start measured to its main window must be.
 printf '[General]\nDefault=0\nsplashscreen=1\n\n[Filters]\nDefault=0\n' >"$work/home/.config/Ravolt/ScummVM.conf"
-if [ "$games" -gt 0 ]; then
+if [ -n "$catalogue_file" ]; then
+    cp "$catalogue_file" "$work/app/ScummVMRavolt.ini"
+elif [ "$games" -gt 0 ]; then
     python3 - "$games" >"$work/app/ScummVMRavolt.ini" <<'PY'
 import sys
 n = int(sys.argv[1])
@@ -81,6 +85,7 @@ launcher_kb=$(cut -d' ' -f2 "$work/launcher" | median)
 # Ratio of the medians of paired runs, and the median of the per-pair ratios.
 pair_ratio=$(paste -d' ' "$work/launcher" "$work/bare" | awk '{ print $1 / $3 }' | median)
 catalogue=$([ "$games" -gt 0 ] && echo "$games made-up entries" || echo "built-in (130 entries)")
+[ -n "$catalogue_file" ] && catalogue="$catalogue_file ($(grep -c '^\[' "$catalogue_file") sections)"
 echo "catalogue: $catalogue, rounds: $rounds"
 awk -v l="$launcher_us" -v b="$bare_us" -v k="$launcher_kb" -v p="$pair_ratio" 'BEGIN {
     printf "launcher: median %.1f ms to mapped main window, peak resident %.1f MB\n", l / 1000, k / 1024

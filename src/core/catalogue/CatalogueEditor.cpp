@@ -61,6 +61,7 @@ std::optional<QByteArray> CatalogueEditor::backUp()
         if (!torn.isEmpty())
             throw AppError(TornCatalogueMessage.arg(m_catalogueFile, torn, m_backupFile));
         AtomicFile::write(m_backupFile, file.data);
+        m_backedUp = true;
         return file.data;
     } catch (const AppError &e) {
         error(e.message());
@@ -118,6 +119,7 @@ void CatalogueEditor::FormShow()
     m_saveEnabled = false;
     m_discardEnabled = false;
     m_games.clear();
+    m_backedUp = false;
     // Without a backup there is nothing Discard could return to, so the
     // window opens empty rather than offering edits. The list shows the
     // very text that was copied.
@@ -217,6 +219,31 @@ void CatalogueEditor::btnRestoreOriginalClick()
     } catch (const EIniFileError &) {
         plain(RestoreFailedMessage);
     }
+}
+
+std::optional<AddedGames> CatalogueEditor::AddGames(const QList<QList<KnownGame>> &sources)
+{
+    // Discard must have something to return to before the catalogue grows.
+    if (!m_backedUp && !BackupCatalogue())
+        return std::nullopt;
+    saveBeforeLeaving();
+    AddedGames added;
+    try {
+        added = AddGamesToCatalogue(m_catalogueFile, sources);
+    } catch (const AppError &e) {
+        error(e.message());
+        return std::nullopt;
+    }
+    for (int count : std::as_const(added.added)) {
+        if (count > 0)
+            m_discardEnabled = true;
+    }
+    ClearFields();
+    fillGames(TMemIniFile(m_catalogueFile));
+    StoreLoadedValues();
+    m_saveEnabled = false;
+    m_savedSinceLoad = false;
+    return added;
 }
 
 } // namespace Catalogue

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/EditorFields.h"
+#include "catalogue/GamesFromScummVM.h"
 
 #include <QString>
 #include <QStringList>
@@ -104,6 +105,11 @@ public:
     void btnSaveClick() { SaveGame(); }
     void btnDiscardChangesClick();
     void btnRestoreOriginalClick();
+    // Adds the games whose targets the catalogue lacks, as one more save:
+    // the list is filled again, no game is chosen, and Discard All Changes
+    // undoes it. Nothing, after showing the file error, when the catalogue
+    // could not be rewritten.
+    std::optional<AddedGames> AddGames(const QList<QList<KnownGame>> &sources);
 
 private:
     bool hasGame() const { return !m_fields.target.isEmpty(); }
@@ -128,6 +134,8 @@ private:
     bool m_automaticSave = false;
     bool m_saveEnabled = false;
     bool m_discardEnabled = false;
+    // Whether the backup Discard returns to was made since the window opened.
+    bool m_backedUp = false;
     QStringList m_games;
 };
 

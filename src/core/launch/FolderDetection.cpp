@@ -1,5 +1,6 @@
 #include "launch/FolderDetection.h"
 
+#include "catalogue/GamesFromScummVM.h"
 #include "launch/InstalledScummVM.h"
 #include "launch/RunGame.h"
 
@@ -94,6 +95,28 @@ BrowseDetection DecideBrowseDetection(const QString &chosenTarget, const QList<S
     if (!holds(games, chosenTarget))
         decision.nameGame = names.front();
     return decision;
+}
+
+std::optional<ScummVMAdaptation::DetectedGame> DetectedGameToAdd(
+    const QList<ScummVMAdaptation::DetectedGame> &games, const std::function<bool(const QString &target)> &catalogueHas)
+{
+    if (games.size() != 1 || games.front().gameId.isEmpty() || catalogueHas(games.front().gameId))
+        return std::nullopt;
+    return games.front();
+}
+
+QString AddDetectedGameQuestion(const ScummVMAdaptation::DetectedGame &game)
+{
+    const QString name = game.description.isEmpty() ? game.gameId : game.description;
+    return QStringLiteral("This folder holds %1, which the game list does not have.\rAdd it to the game list?")
+        .arg(name);
+}
+
+void AddDetectedGame(const ScummVMAdaptation::DetectedGame &game, const QString &catalogueFile)
+{
+    Catalogue::AddGamesToCatalogue(catalogueFile,
+        { { Catalogue::KnownGame {
+            game.gameId, game.engineId, game.gameId, game.description.isEmpty() ? game.gameId : game.description } } });
 }
 
 QString RunDetectionQuestion(const QString &chosenTarget,

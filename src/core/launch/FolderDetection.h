@@ -44,6 +44,16 @@ struct BrowseDetection {
 BrowseDetection DecideBrowseDetection(const QString &chosenTarget, const QList<ScummVMAdaptation::DetectedGame> &games,
     const std::function<QString(const QString &target)> &catalogueName);
 
+// The game Browse offers to add: the one game detected, when the catalogue
+// (`catalogueHas`, by target) lacks it. Nothing for no game, for several,
+// and for a game the catalogue has.
+std::optional<ScummVMAdaptation::DetectedGame> DetectedGameToAdd(const QList<ScummVMAdaptation::DetectedGame> &games,
+    const std::function<bool(const QString &target)> &catalogueHas);
+QString AddDetectedGameQuestion(const ScummVMAdaptation::DetectedGame &game);
+// Adds the game to the catalogue file as the Game Manager's add command
+// does; throws AppError with the file error.
+void AddDetectedGame(const ScummVMAdaptation::DetectedGame &game, const QString &catalogueFile);
+
 // The balloon text naming the games the browsed folder holds.
 QString DetectedGameHint(const QString &gameNames);
 

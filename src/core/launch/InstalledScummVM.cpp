@@ -124,6 +124,27 @@ void writeOwnSetting(
     });
 }
 
+QList<ScummVMAdaptation::FoundGame> detectGamesBelow(
+    const QString &program, const QString &folder, const std::function<bool()> &cancelled)
+{
+    if (program.isEmpty() || folder.trimmed().isEmpty() || !ScummVMAdaptation::adapts(versionNumbers(program)))
+        return {};
+    const ProgramOutput out = ProgramStarter::runAndRead(program,
+        { QStringLiteral("--detect"), QStringLiteral("--recursive"), QStringLiteral("--path=") + folder }, cancelled);
+    if (!out.finished || (cancelled && cancelled()))
+        return {};
+    return ScummVMAdaptation::parseFoundGames(out.standardOutput);
+}
+
+QByteArray listGames(const QString &program)
+{
+    if (program.isEmpty())
+        return {};
+    const ProgramOutput out
+        = ProgramStarter::runAndRead(program, { QStringLiteral("--list-games") }, QuestionTimeoutMs);
+    return out.finished ? out.standardOutput : QByteArray();
+}
+
 } // namespace InstalledScummVM
 
 namespace

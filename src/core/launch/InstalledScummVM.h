@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+#include <functional>
+
 // The installed ScummVM as the launcher asks it, and the launcher's reads
 // and writes of its configuration adapted to it.
 namespace InstalledScummVM
@@ -33,6 +35,15 @@ std::optional<QList<ScummVMAdaptation::DetectedGame>> askDetection(const QString
 // The same, with no answer read as nothing found.
 QList<ScummVMAdaptation::DetectedGame> detectGames(const QString &program, const QString &folder);
 
+// What `--detect --recursive` finds in the folder and every folder below,
+// each game with the folder it is in; empty as detectGames is, and when
+// `cancelled` returned true. Any thread.
+QList<ScummVMAdaptation::FoundGame> detectGamesBelow(
+    const QString &program, const QString &folder, const std::function<bool()> &cancelled);
+
+// What `--list-games` prints: every game the program knows. Empty when
+// there is no program or it does not answer in time.
+QByteArray listGames(const QString &program);
 // The Load Game items of the target as `--list-saves` gives them, with
 // ScummVM reading the configuration file given; empty when the program
 // does not answer in time. Any thread.

@@ -409,9 +409,17 @@ QList<TIniFile::Change> followUpChanges(const WrittenSection &written, const Ins
 
 QList<DetectedGame> parseDetectedGames(const QByteArray &output)
 {
+    QList<DetectedGame> games;
+    for (const FoundGame &found : parseFoundGames(output))
+        games.append(found.game);
+    return games;
+}
+
+QList<FoundGame> parseFoundGames(const QByteArray &output)
+{
     // A header, a rule of dashes that gives the columns' widths, then one
     // line per game: engine:game, description, folder.
-    QList<DetectedGame> games;
+    QList<FoundGame> games;
     QList<std::pair<qsizetype, qsizetype>> columns;
     for (const QByteArray &raw : output.split('\n')) {
         const QString line = QString::fromLocal8Bit(raw).remove(u'\r');
@@ -435,12 +443,24 @@ QList<DetectedGame> parseDetectedGames(const QByteArray &output)
         const qsizetype colon = id.indexOf(u':');
         if (id.isEmpty() || id.contains(u' ') || colon <= 0 || colon == id.size() - 1)
             continue;
-        DetectedGame game;
+        FoundGame found;
+        DetectedGame &game = found.game;
         game.engineId = id.left(colon);
         game.gameId = id.mid(colon + 1);
         if (columns.size() > 1)
             game.description = line.mid(columns[1].first, columns[1].second).trimmed();
-        games.append(game);
+        if (columns.size() > 2) {
+            // A description wider than its column pushes the folder right;
+            // the folder is the rest of the line from its first " /".
+            qsizetype at = columns[2].first;
+            if (!(line.mid(at, 1) == QLatin1String("/") && line.mid(at - 1, 1) == QLatin1String(" "))) {
+                const qsizetype slash = line.indexOf(QLatin1String(" /"), columns[1].first);
+                at = slash < 0 ? -1 : slash + 1;
+            }
+            if (at >= 0)
+                found.path = line.mid(at).trimmed();
+        }
+        games.append(found);
     }
     return games;
 }

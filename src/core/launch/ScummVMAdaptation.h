@@ -107,6 +107,13 @@ bool ignoresScalers(const QString &gfxMode);
 
 // The games of `scummvm --detect` output; empty when it lists none.
 QList<DetectedGame> parseDetectedGames(const QByteArray &output);
+// A game of that output with the folder it was found in (empty when the
+// line names none), as a recursive detection lists many folders.
+struct FoundGame {
+    DetectedGame game;
+    QString path;
+};
+QList<FoundGame> parseFoundGames(const QByteArray &output);
 // The device ids of `scummvm --list-audio-devices` output.
 QStringList parseMusicDevices(const QByteArray &output);
 // The saved games of `scummvm --list-saves --game=TARGET` output, as Load

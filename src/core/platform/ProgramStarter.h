@@ -89,5 +89,8 @@ WatchedProgram *startWatched(
 // working folder leaves the current one.
 ProgramOutput runAndRead(
     const QString &program, const QStringList &arguments, int timeoutMs, const QString &workingFolder = QString());
+// The same without a time limit, ended (and reported unfinished) as soon as
+// `cancelled` returns true; it is asked every few milliseconds.
+ProgramOutput runAndRead(const QString &program, const QStringList &arguments, const std::function<bool()> &cancelled);
 
 } // namespace ProgramStarter

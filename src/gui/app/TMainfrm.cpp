@@ -1,6 +1,7 @@
 #include "app/gui/TMainfrm.h"
 
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/DropDownWidth.h"
 #include "catalogue/GameFilter.h"
 #include "launch/FolderDetection.h"
 #include "launch/InstalledScummVM.h"
@@ -126,7 +127,10 @@ void TMainfrm::showEvent(QShowEvent *event)
     });
 }
 
-TMainfrm::~TMainfrm() = default;
+TMainfrm::~TMainfrm()
+{
+    FinishListDropDownWidths();
+}
 
 ClickLabel *TMainfrm::addLabel(const QString &caption, int left, int top, const QString &hint)
 {
@@ -283,6 +287,8 @@ void TMainfrm::createMenus()
     PopupMenu1->addSeparator();
     MenuOptions = item(PopupMenu1, "Options", Pictures::Options);
     MenuGameManager = item(PopupMenu1, "Game Manager", Pictures::IniFile);
+    MenuAddGames = item(PopupMenu1, "Add Games From ScummVM", Pictures::IniFile);
+    MenuAddGameFolder = item(PopupMenu1, "Add a Folder of Games", Pictures::IniFile);
     MenuAdditionalTools = item(PopupMenu1, "Additional Tools", Pictures::AdditionalTools);
     MenuScheduleUpdates = item(PopupMenu1, "Schedule Updates", Pictures::Schedule);
 
@@ -372,6 +378,8 @@ void TMainfrm::nameControls()
              { MenuUpdateGlyphs, "MenuUpdateGlyphs" },
              { MenuOptions, "MenuOptions" },
              { MenuGameManager, "MenuGameManager" },
+             { MenuAddGames, "MenuAddGames" },
+             { MenuAddGameFolder, "MenuAddGameFolder" },
              { MenuAdditionalTools, "MenuAdditionalTools" },
              { MenuScheduleUpdates, "MenuScheduleUpdates" },
              { MenuDailyBuild, "MenuDailyBuild" },
@@ -435,6 +443,8 @@ void TMainfrm::connectControls()
     connect(MenuRavoltReadme, &QAction::triggered, this, handler(&TMainfrm::MenuRavoltReadmeClick));
     connect(MenuAdditionalTools, &QAction::triggered, this, handler(&TMainfrm::MenuAdditionalToolsClick));
     connect(MenuGameManager, &QAction::triggered, this, handler(&TMainfrm::MenuGameManagerClick));
+    connect(MenuAddGames, &QAction::triggered, this, handler(&TMainfrm::MenuAddGamesClick));
+    connect(MenuAddGameFolder, &QAction::triggered, this, handler(&TMainfrm::MenuAddGameFolderClick));
     connect(MenuScheduleUpdates, &QAction::triggered, this, handler(&TMainfrm::MenuScheduleUpdatesClick));
     connect(MenuOptions, &QAction::triggered, this, handler(&TMainfrm::MenuOptionsClick));
     connect(m_trayIcon, &TrayIcon::restoreRequested, this, [this] {

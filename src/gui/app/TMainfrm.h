@@ -63,7 +63,7 @@ public:
     // The readme window the readme commands show (created after this one).
     void setReadMeWindow(TReadMeFrm *readme) { m_readme = readme; }
     // The Game Manager window that MenuGameManagerClick shows.
-    void setEditorWindow(TEditfrm *editor) { m_editor = editor; }
+    void setEditorWindow(TEditfrm *editor);
     // The schedule window, where the system has one.
     void setTasksWindow(Ttasksfrm *tasks) { m_tasks = tasks; }
     // The options window MenuOptions shows (created last).
@@ -103,6 +103,10 @@ public:
     void MenuScummVMReadMeClick();
     void MenuRavoltReadmeClick();
     void MenuGameManagerClick();
+    // The Game Manager, opened with its Add Games From ScummVM command.
+    void MenuAddGamesClick();
+    // Adds every game ScummVM detects in a folder and the folders below it.
+    void MenuAddGameFolderClick();
     void MenuScheduleUpdatesClick();
     void MenuOptionsClick();
     void MenuAdditionalToolsClick();
@@ -137,6 +141,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Browse's offer to add the one game detected that the catalogue lacks;
+    // true when it was offered.
+    bool offerToAddDetectedGame(const QString &folder, const QList<ScummVMAdaptation::DetectedGame> &games);
     void createControls();
     void nameControls();
     void centreOnScreen();
@@ -242,6 +249,8 @@ private:
     QAction *MenuUpdateGlyphs = nullptr;
     QAction *MenuOptions = nullptr;
     QAction *MenuGameManager = nullptr;
+    QAction *MenuAddGames = nullptr;
+    QAction *MenuAddGameFolder = nullptr;
     QAction *MenuAdditionalTools = nullptr;
     QAction *MenuScheduleUpdates = nullptr;
     QAction *MenuDailyBuild = nullptr;

@@ -4,17 +4,24 @@
 #include "app/gui/ReadmeCommands.h"
 #include "app/gui/TOptionsfrm.h"
 #include "app/gui/TReadMeFrm.h"
+#include "catalogue/CatalogueEntry.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/DropDownWidth.h"
 #include "catalogue/GameFilter.h"
 #include "catalogue/GameItem.h"
 #include "catalogue/GameList.h"
 #include "catalogue/GameListPrefetch.h"
+#include "catalogue/ListItemText.h"
 #include "catalogue/gui/TEditfrm.h"
 #include "compression/gui/Ttoolsfrm.h"
+#include "formats/TMemIniFile.h"
 #include "launch/BootParams.h"
 #include "launch/FolderDetection.h"
+#include "launch/FolderGames.h"
+#include "launch/GameFolderScan.h"
 #include "launch/InstalledScummVM.h"
+#include "launch/RunGame.h"
+#include "platform/AppError.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Paths.h"
 #include "settings/Preferences.h"
@@ -39,6 +46,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -57,6 +65,12 @@ void TMainfrm::showGameList(const Catalogue::GameList &list)
 {
     comboboxgame->setItems(list.items);
     m_gameListWidth.reset();
+    // Measured beside whatever the user does first, for the list's first opening.
+    QStringList visible;
+    visible.reserve(list.items.size());
+    for (const QString &item : list.items)
+        visible.append(ListItemText::visibleText(item));
+    PrepareListDropDownWidth(visible, font());
     if (list.caption) {
         lblgame->setText(*list.caption);
         lblgame->adjustSize();
@@ -93,7 +107,7 @@ void TMainfrm::comboboxgameDropDown()
         visible.reserve(comboboxgame->count());
         for (int i = 0; i < comboboxgame->count(); ++i)
             visible.append(comboboxgame->visibleText(i));
-        m_gameListWidth.emplace(font(), ListDropDownWidth(visible, fontMetrics()));
+        m_gameListWidth.emplace(font(), ListDropDownWidth(visible, font()));
     }
     comboboxgame->setDropDownWidth(m_gameListWidth->second);
 }
@@ -197,6 +211,8 @@ void TMainfrm::browsedFolderDetected(const QString &folder, const QList<ScummVMA
     // The user has moved on since.
     if (editboxpath->text() != folder)
         return;
+    if (offerToAddDetectedGame(folder, games))
+        return;
     const int chosen = comboboxgame->currentIndex();
     const BrowseDetection decision
         = DecideBrowseDetection(chosen < 0 ? QString() : Catalogue::GameItemTarget(comboboxgame->fullText(chosen)),
@@ -208,6 +224,40 @@ void TMainfrm::browsedFolderDetected(const QString &folder, const QList<ScummVMA
     } else if (!decision.nameGame.isEmpty()) {
         m_balloonHint->showText(editboxpath, DetectedGameHint(decision.nameGame));
     }
+}
+
+bool TMainfrm::offerToAddDetectedGame(const QString &folder, const QList<ScummVMAdaptation::DetectedGame> &games)
+{
+    const QString catalogueFile = Catalogue::catalogueFileName();
+    const std::optional<ScummVMAdaptation::DetectedGame> game = DetectedGameToAdd(games, [&](const QString &target) {
+        return Catalogue::ReadCatalogueEntry(TMemIniFile(catalogueFile), target).has_value();
+    });
+    if (!game)
+        return false;
+    const bool yes = MessageBoxes::ask(this, MessageBoxes::Kind::Confirmation,
+                         AddDetectedGameQuestion(*game).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                         { QMessageBox::Yes, QMessageBox::No }, { QStringLiteral("&Yes"), QStringLiteral("&No") },
+                         [](QMessageBox::StandardButton b) { return b == QMessageBox::Yes ? 1 : 2; })
+        == 1;
+    if (!yes)
+        return true;
+    try {
+        AddDetectedGame(*game, catalogueFile);
+    } catch (const AppError &e) {
+        MessageBoxes::error(this, e.message());
+        return true;
+    }
+    // All games, so that the new one is there to choose whatever the filter was.
+    applyFilter(Catalogue::AllGames);
+    for (int i = 0; i < comboboxgame->count(); ++i) {
+        if (Catalogue::GameItemTarget(comboboxgame->fullText(i)).compare(game->gameId, Qt::CaseInsensitive) == 0) {
+            comboboxgame->setCurrentIndex(i);
+            comboboxgameChange();
+            break;
+        }
+    }
+    editboxpath->setText(folder);
+    return true;
 }
 
 void TMainfrm::btnUpdateClick()
@@ -252,6 +302,13 @@ void TMainfrm::MenuRavoltReadmeClick()
         withoutTrayMenu([this] { ReadmeCommands::showLauncherReadme(*m_readme, this); });
 }
 
+void TMainfrm::setEditorWindow(TEditfrm *editor)
+{
+    m_editor = editor;
+    if (m_editor)
+        m_editor->setListGames([] { return InstalledScummVM::listGames(ScummVMProgramPath()); });
+}
+
 void TMainfrm::MenuGameManagerClick()
 {
     if (!m_editor)
@@ -260,6 +317,54 @@ void TMainfrm::MenuGameManagerClick()
     // The catalogue may have changed under the list and the options.
     applyFilter(Catalogue::AllGames);
     btnclearClick();
+}
+
+void TMainfrm::MenuAddGamesClick()
+{
+    if (!m_editor)
+        return;
+    withoutTrayMenu([this] { m_editor->showModal(this, true); });
+    applyFilter(Catalogue::AllGames);
+    btnclearClick();
+}
+
+void TMainfrm::MenuAddGameFolderClick()
+{
+    const QString folder = FolderBrowser::browse(this, QStringLiteral("Select a folder of games"), QString());
+    if (folder.isEmpty())
+        return;
+    GameFolderScan scan;
+    QProgressDialog progress(this);
+    progress.setObjectName(QStringLiteral("progressScanFolder"));
+    progress.setWindowTitle(MessageBoxes::applicationTitle());
+    progress.setLabelText(QStringLiteral("ScummVM is looking for games in\n") + QDir::toNativeSeparators(folder));
+    progress.setCancelButtonText(QStringLiteral("Cancel"));
+    progress.setRange(0, 0);
+    progress.setMinimumDuration(0);
+    progress.setWindowModality(Qt::WindowModal);
+    QList<ScummVMAdaptation::FoundGame> found;
+    bool done = false;
+    connect(&scan, &GameFolderScan::finished, &progress,
+        [&](const QList<ScummVMAdaptation::FoundGame> &games, bool cancelled) {
+            found = games;
+            done = !cancelled;
+            progress.reset();
+        });
+    connect(&progress, &QProgressDialog::canceled, &scan, &GameFolderScan::cancel);
+    scan.start(folder);
+    progress.exec();
+    // Cancelled: nothing is written, and the scan ends with this scope.
+    if (!done || progress.wasCanceled())
+        return;
+    FolderGames::Added added;
+    try {
+        added = FolderGames::add(found, Catalogue::catalogueFileName(), GetScummVMIniPath());
+    } catch (const AppError &e) {
+        MessageBoxes::error(this, e.message());
+    }
+    applyFilter(Catalogue::AllGames);
+    btnclearClick();
+    MessageBoxes::information(this, FolderGames::summary(added).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 void TMainfrm::MenuScheduleUpdatesClick()

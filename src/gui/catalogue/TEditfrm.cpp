@@ -2,9 +2,12 @@
 
 #include "catalogue/DropDownWidth.h"
 #include "catalogue/GameItem.h"
+#include "catalogue/GamesFromScummVM.h"
 #include "catalogue/ListItemText.h"
+#include "formats/TMemIniFile.h"
 #include "platform/AppError.h"
 #include "settings/Preferences.h"
+#include "settings/ScummVMIni.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ImageListBox.h"
 #include "widgets/MessageBoxes.h"
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 using namespace Catalogue;
 
@@ -46,7 +50,7 @@ TEditfrm::TEditfrm(QWidget *parent)
     setWindowTitle(QStringLiteral("Edit Games"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(346, 334);
+    setFixedSize(346, 367);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     QFont font(Preferences::text(Preferences::font));
     font.setPixelSize(11);
@@ -70,7 +74,10 @@ TEditfrm::TEditfrm(QWidget *parent)
     showButtons();
 }
 
-TEditfrm::~TEditfrm() = default;
+TEditfrm::~TEditfrm()
+{
+    FinishListDropDownWidths();
+}
 
 void TEditfrm::createControls()
 {
@@ -152,6 +159,8 @@ void TEditfrm::createControls()
     m_btnDiscardChanges = button(
         "btnDiscardChanges", "Discard All Changes", { 178, 266, 160, 25 }, "Discard the changes made to ALL games");
     m_btnRestoreOriginal = button("btnRestoreOriginal", "Restore Original Settings", { 8, 299, 330, 25 }, nullptr);
+    m_btnAddGames = button("btnAddGames", "Add Games From ScummVM", { 8, 332, 330, 25 },
+        "Add the games ScummVM knows that the catalogue does not list");
 }
 
 void TEditfrm::connectControls()
@@ -180,6 +189,7 @@ void TEditfrm::connectControls()
     on(m_btnSave, &QPushButton::clicked, &TEditfrm::btnSaveClick);
     on(m_btnDiscardChanges, &QPushButton::clicked, &TEditfrm::btnDiscardChangesClick);
     on(m_btnRestoreOriginal, &QPushButton::clicked, &TEditfrm::btnRestoreOriginalClick);
+    on(m_btnAddGames, &QPushButton::clicked, &TEditfrm::btnAddGamesClick);
 }
 
 template <typename F> void TEditfrm::guarded(F &&work)
@@ -218,13 +228,20 @@ void TEditfrm::showButtons()
 void TEditfrm::showGames()
 {
     m_comboboxeditgame->setItems(m_editor.games());
+    QStringList visible;
+    visible.reserve(m_editor.games().size());
+    for (const QString &item : m_editor.games())
+        visible.append(ListItemText::visibleText(item));
+    PrepareListDropDownWidth(visible, font());
 }
 
-void TEditfrm::showModal(QWidget *centreOn)
+void TEditfrm::showModal(QWidget *centreOn, bool addGames)
 {
     m_centreOn = centreOn;
+    m_addOnShow = addGames;
     exec();
     m_centreOn = nullptr;
+    m_addOnShow = false;
 }
 
 void TEditfrm::showEvent(QShowEvent *event)
@@ -236,6 +253,11 @@ void TEditfrm::showEvent(QShowEvent *event)
         CentreWindow(this, m_centreOn);
     m_closing = false;
     guarded([this] { FormShow(); });
+    // Once the window stands, so that its question box has a parent to show over.
+    if (m_addOnShow) {
+        m_addOnShow = false;
+        QTimer::singleShot(0, this, [this] { guarded([this] { btnAddGamesClick(); }); });
+    }
 }
 
 void TEditfrm::done(int result)
@@ -272,7 +294,7 @@ void TEditfrm::comboboxeditgameDropDown()
     visible.reserve(m_comboboxeditgame->count());
     for (int i = 0; i < m_comboboxeditgame->count(); ++i)
         visible.append(m_comboboxeditgame->visibleText(i));
-    m_comboboxeditgame->setDropDownWidth(ListDropDownWidth(visible, fontMetrics()));
+    m_comboboxeditgame->setDropDownWidth(ListDropDownWidth(visible, font()));
 }
 
 void TEditfrm::editLongnameChange()
@@ -362,4 +384,27 @@ void TEditfrm::btnDiscardChangesClick()
 void TEditfrm::btnRestoreOriginalClick()
 {
     m_editor.btnRestoreOriginalClick();
+}
+
+void TEditfrm::btnAddGamesClick()
+{
+    bool withKnownGames = false;
+    if (MessageBoxes::confirmWithCheckBox(this, lines(AddGamesQuestion), AddKnownGamesCheck, &withKnownGames,
+            { QStringLiteral("&Add"), QStringLiteral("&Cancel") })
+        != 1)
+        return;
+    const TMemIniFile scummvmIni(GetScummVMIniPath());
+    if (!scummvmIni.readOk()) {
+        MessageBoxes::error(this, scummvmIni.readError());
+        return;
+    }
+    QList<QList<KnownGame>> sources { GamesOfScummVMFile(scummvmIni) };
+    if (withKnownGames)
+        sources.append(ParseListGames(m_listGames ? m_listGames() : QByteArray()));
+    const std::optional<AddedGames> added = m_editor.AddGames(sources);
+    showGames();
+    showFields();
+    showButtons();
+    if (added)
+        MessageBoxes::information(this, lines(AddedGamesSummary(*added, withKnownGames)));
 }

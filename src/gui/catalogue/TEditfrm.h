@@ -2,8 +2,11 @@
 
 #include "catalogue/CatalogueEditor.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QPointer>
+
+#include <functional>
 
 class ClickLabel;
 class ImageListBox;
@@ -26,7 +29,13 @@ public:
     ~TEditfrm() override;
 
     // Shows the window modally, centred on `centreOn`; returns once closed.
-    void showModal(QWidget *centreOn);
+    // With addGames, the window starts with its Add Games From ScummVM
+    // command, so that Discard All Changes can undo it.
+    void showModal(QWidget *centreOn, bool addGames = false);
+
+    // What the installed ScummVM's --list-games prints; nothing set, or an
+    // empty answer, adds none of its games.
+    void setListGames(std::function<QByteArray()> listGames) { m_listGames = std::move(listGames); }
 
     void FormShow();
     void FormClose();
@@ -48,6 +57,7 @@ public:
     void btnSaveClick();
     void btnDiscardChangesClick();
     void btnRestoreOriginalClick();
+    void btnAddGamesClick();
 
     // Closing by any means (close button, Escape) ends here.
     void done(int result) override;
@@ -68,6 +78,8 @@ private:
     Catalogue::CatalogueEditor m_editor;
     QPointer<QWidget> m_centreOn;
     bool m_closing = false;
+    bool m_addOnShow = false;
+    std::function<QByteArray()> m_listGames;
 
     QLabel *m_lblGame = nullptr;
     ImageListBox *m_comboboxeditgame = nullptr;
@@ -90,4 +102,5 @@ private:
     QPushButton *m_btnSave = nullptr;
     QPushButton *m_btnDiscardChanges = nullptr;
     QPushButton *m_btnRestoreOriginal = nullptr;
+    QPushButton *m_btnAddGames = nullptr;
 };

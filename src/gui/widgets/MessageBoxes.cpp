@@ -3,6 +3,7 @@
 #include "widgets/WindowOperations.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -92,7 +93,7 @@ int show(QWidget *parent, Kind kind, const QString &text, const QStringList &cap
     if (reportUnattended(text))
         return kind == Kind::Confirmation ? 2 : 1;
     if (g_handler)
-        return g_handler(Shown { kind, text, captions });
+        return g_handler(Shown { kind, text, captions, QString(), nullptr });
 
     Box box(parent);
     setPlainText(box, text);
@@ -144,12 +145,38 @@ int ask(QWidget *parent, Kind kind, const QString &text, const QList<QMessageBox
         shownCaptions.append(b->text());
     }
     if (g_handler)
-        return g_handler(Shown { kind, text, shownCaptions });
+        return g_handler(Shown { kind, text, shownCaptions, QString(), nullptr });
     if (cancel)
         box.setEscapeButton(cancel);
     box.exec();
     const qsizetype pressed = shown.indexOf(box.clickedButton());
     return result(pressed < 0 ? QMessageBox::Cancel : buttons[pressed]);
+}
+
+int confirmWithCheckBox(
+    QWidget *parent, const QString &text, const QString &checkBoxText, bool *checked, const QStringList &captions)
+{
+    if (reportUnattended(text))
+        return 2;
+    if (g_handler)
+        return g_handler(Shown { Kind::Confirmation, text, captions, checkBoxText, checked });
+    QMessageBox box(parent);
+    setPlainText(box, text);
+    box.setWindowTitle(QStringLiteral("Confirm"));
+    box.setIcon(QMessageBox::Question);
+    QPushButton *ok = box.addButton(QMessageBox::Ok);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    if (captions.size() > 0)
+        ok->setText(captions[0]);
+    if (captions.size() > 1)
+        cancel->setText(captions[1]);
+    box.setEscapeButton(cancel);
+    auto *check = new QCheckBox(checkBoxText, &box);
+    check->setChecked(*checked);
+    box.setCheckBox(check);
+    box.exec();
+    *checked = check->isChecked();
+    return box.clickedButton() == ok ? 1 : 2;
 }
 
 void setTestHandler(Handler handler)

@@ -28,6 +28,9 @@ struct Shown {
     Kind kind;
     QString text;
     QStringList buttonCaptions;
+    // A box with a check box: its text, and its state for the handler to set.
+    QString checkBoxText;
+    bool *checked = nullptr;
 };
 
 // The answer a test gives: the result the box would return.
@@ -63,5 +66,11 @@ int confirm(QWidget *parent, const QString &text, const QStringList &captions);
 // returns the result directly.
 int ask(QWidget *parent, Kind kind, const QString &text, const QList<QMessageBox::StandardButton> &buttons,
     const QStringList &captions, const std::function<int(QMessageBox::StandardButton)> &result);
+
+// A confirmation with a check box under its text, its buttons OK and Cancel
+// relabelled by captions; 1 for the first button, 2 for the second and for
+// closing the box. *checked gives the box's first state and takes its last.
+int confirmWithCheckBox(
+    QWidget *parent, const QString &text, const QString &checkBoxText, bool *checked, const QStringList &captions);
 
 } // namespace MessageBoxes

@@ -3,6 +3,7 @@
 // save began; also where the folder allows no new file.
 #include "catalogue/CatalogueEditor.h"
 #include "catalogue/EditorFields.h"
+#include "catalogue/GamesFromScummVM.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
 #include "common/ThrowawayAccount.h"
@@ -59,6 +60,31 @@ int saveForever(const QString &catalogueFile)
     }
 }
 
+// As many games as ScummVM 2.7 knows, none of them in bigCatalogue().
+QList<KnownGame> manyNewGames()
+{
+    QList<KnownGame> games;
+    for (int i = 0; i < 7319; ++i) {
+        const QString id = QStringLiteral("new%1").arg(i);
+        games.append(KnownGame { id, QStringLiteral("ags"), id, QStringLiteral("A new game") });
+    }
+    return games;
+}
+
+// The child: imports the games, tells the parent, puts the old catalogue
+// back, and again, until it is killed.
+int importForever(const QString &catalogueFile)
+{
+    const QByteArray original = bigCatalogue();
+    const QList<KnownGame> games = manyNewGames();
+    for (;;) {
+        AddGamesToCatalogue(catalogueFile, { games });
+        std::fputs("imported\n", stdout);
+        std::fflush(stdout);
+        AtomicFile::write(catalogueFile, original);
+    }
+}
+
 } // namespace
 
 class TestEditorKill : public QObject
@@ -68,6 +94,7 @@ class TestEditorKill : public QObject
 private slots:
     void killedSaveLeavesOldOrNew_data();
     void killedSaveLeavesOldOrNew();
+    void killedImportLeavesOldOrNew();
 };
 
 void TestEditorKill::killedSaveLeavesOldOrNew_data()
@@ -202,8 +229,37 @@ void TestEditorKill::killedSaveLeavesOldOrNew()
         torn, journalsLeft, copiesLeft);
 }
 
+void TestEditorKill::killedImportLeavesOldOrNew()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ScummVMRavolt.ini");
+    const QByteArray original = bigCatalogue();
+    const QByteArray imported = CatalogueWithGames(original, { manyNewGames() }, nullptr);
+
+    QRandomGenerator random(20270104);
+    for (int trial = 0; trial < 30; ++trial) {
+        writeFile(path, original);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), { "--import-forever", path });
+        QVERIFY2(child.waitForStarted(10000), qPrintable(child.errorString()));
+        QVERIFY2(child.waitForReadyRead(60000), "the child never finished an import");
+        QTest::qSleep(int(random.bounded(0, 60)));
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+        const QByteArray now = readFile(path);
+        QVERIFY2(now == original || now == imported,
+            qPrintable(QStringLiteral("trial %1 left %2 bytes").arg(trial).arg(now.size())));
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+            if (name != QLatin1String("ScummVMRavolt.ini"))
+                QFile::remove(dir.filePath(name));
+        }
+    }
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && std::strcmp(argv[1], "--import-forever") == 0)
+        return importForever(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--save-forever") == 0)
         return saveForever(QString::fromLocal8Bit(argv[2]));
     TestEnvironment ravoltTestEnvironment;

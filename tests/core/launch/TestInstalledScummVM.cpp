@@ -76,6 +76,7 @@ private slots:
     void savesListed();
     void detectionOffTheThread();
     void browseDecision();
+    void gameToAdd();
     void runQuestion_data();
     void runQuestion();
 };
@@ -238,6 +239,22 @@ void TestInstalledScummVM::detectionOffTheThread()
     // An older ScummVM is not asked.
     writeScummVM(f.dir(), "2.4.0 ");
     QVERIFY(InstalledScummVM::detectGames(f.dir() + "/scummvm", f.dir()).isEmpty());
+}
+
+void TestInstalledScummVM::gameToAdd()
+{
+    using ScummVMAdaptation::DetectedGame;
+    const DetectedGame lure { "lure", "lure", "Lure of the Temptress" };
+    const DetectedGame sky { "sky", "sky", "Beneath a Steel Sky" };
+    auto has = [](const QString &t) { return t.compare("sky", Qt::CaseInsensitive) == 0; };
+    QCOMPARE(DetectedGameToAdd({ lure }, has).value_or(DetectedGame()).gameId, QString("lure"));
+    QVERIFY(!DetectedGameToAdd({ sky }, has));
+    QVERIFY(!DetectedGameToAdd({}, has));
+    // Several games: Browse names them, it does not add one of them.
+    QVERIFY(!DetectedGameToAdd({ lure, sky }, has));
+    QCOMPARE(AddDetectedGameQuestion(lure),
+        QString(
+            "This folder holds Lure of the Temptress, which the game list does not have.\rAdd it to the game list?"));
 }
 
 void TestInstalledScummVM::browseDecision()

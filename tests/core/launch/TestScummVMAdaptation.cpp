@@ -48,6 +48,7 @@ private slots:
     void detectOutput_data();
     void detectOutput();
     void audioDevices();
+    void recursiveDetectOutput();
     void saveList_data();
     void saveList();
     void ownSectionRead_data();
@@ -311,6 +312,28 @@ void TestScummVMAdaptation::detectOutput()
     for (const DetectedGame &g : parseDetectedGames(output))
         found.append(g.engineId + ":" + g.gameId + "|" + g.description);
     QCOMPARE(found, games);
+}
+
+void TestScummVMAdaptation::recursiveDetectOutput()
+{
+    // ScummVM 2.7's recursive lines; a description wider than its column
+    // pushes the folder right, and folders may hold blanks.
+    const QByteArray output
+        = "GameID                         Description                                                Full Path\n"
+          "------------------------------ ---------------------------------------------------------- "
+          "---------------------------------------------------------\n"
+          "lure:lure                      Lure of the Temptress (VGA/DOS/English)                    /g/lure/en\n"
+          "drascula:drascula              Drascula: The Vampire Strikes Back (DOS/English)           /g/my games/dr\n"
+          "ags:long                       A Description Far Longer Than The Column Of Descriptions Is /g/long\n";
+    const QList<FoundGame> found = parseFoundGames(output);
+    QCOMPARE(found.size(), 3);
+    QCOMPARE(found[0].game.gameId, QString("lure"));
+    QCOMPARE(found[0].game.description, QString("Lure of the Temptress (VGA/DOS/English)"));
+    QCOMPARE(found[0].path, QString("/g/lure/en"));
+    QCOMPARE(found[1].path, QString("/g/my games/dr"));
+    QCOMPARE(found[2].path, QString("/g/long"));
+    // The plain detection reads the same games.
+    QCOMPARE(parseDetectedGames(output).size(), 3);
 }
 
 void TestScummVMAdaptation::audioDevices()

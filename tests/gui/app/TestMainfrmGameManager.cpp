@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -57,6 +58,7 @@ private slots:
     void renamedAfterClosing();
     void restoreOriginalListsBuiltInGames();
     void catalogueReplacedByAFifo();
+    void addCommandsBesideGameManager();
 };
 
 void TestMainfrmGameManager::renamedAfterClosing()
@@ -140,6 +142,41 @@ void TestMainfrmGameManager::catalogueReplacedByAFifo()
     QVERIFY(!f.boxTexts().isEmpty());
     for (const QString &text : f.boxTexts())
         QCOMPARE(text, RegularFile::openErrorMessage(catalogue, RegularFile::NotRegularReason));
+}
+
+void TestMainfrmGameManager::addCommandsBesideGameManager()
+{
+    MainfrmFixture f;
+    f.writeCatalogue(Catalogue_);
+    TMainfrm *main = f.createShown();
+    auto *manager = main->findChild<QAction *>(QStringLiteral("MenuGameManager"));
+    const QList<QAction *> items = manager->associatedObjects().isEmpty()
+        ? QList<QAction *>()
+        : qobject_cast<QMenu *>(manager->associatedObjects().front())->actions();
+    const qsizetype at = items.indexOf(manager);
+    QVERIFY(at >= 0);
+    QCOMPARE(items.value(at + 1)->text(), QStringLiteral("Add Games From ScummVM"));
+    QCOMPARE(items.value(at + 1)->objectName(), QStringLiteral("MenuAddGames"));
+    QCOMPARE(items.value(at + 2)->text(), QStringLiteral("Add a Folder of Games"));
+
+    // The menu's add command opens Game Manager with its own command, so
+    // that Discard All Changes there can take the addition back.
+    TEditfrm editor;
+    main->setEditorWindow(&editor);
+    f.writeIni("[monkey2-vga]\ngameid=monkey2\nengineid=scumm\ndescription=Monkey Island 2 (VGA)\n");
+    QStringList shown;
+    MessageBoxes::setTestHandler([&](const MessageBoxes::Shown &box) {
+        shown.append(box.text);
+        if (box.kind == MessageBoxes::Kind::Information)
+            QTimer::singleShot(0, &editor, [&] {
+                QVERIFY(editor.findChild<QPushButton *>(QStringLiteral("btnDiscardChanges"))->isEnabled());
+                editor.close();
+            });
+        return 1;
+    });
+    main->findChild<QAction *>(QStringLiteral("MenuAddGames"))->trigger();
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(visibleGames(main).join(QString()).contains(QStringLiteral("Monkey Island 2 (VGA)<!--monkey2-vga-->")));
 }
 
 RAVOLT_TEST_MAIN(TestMainfrmGameManager)

@@ -1,5 +1,6 @@
 #include "catalogue/CatalogueEditor.h"
 #include "catalogue/GameItem.h"
+#include "catalogue/GamesFromScummVM.h"
 #include "catalogue/gui/TEditfrm.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
@@ -7,6 +8,7 @@
 #include "platform/RegistryStore.h"
 #include "platform/SettingsRegistryStore.h"
 #include "settings/Preferences.h"
+#include "settings/ScummVMIni.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ImageListBox.h"
 #include "widgets/MessageBoxes.h"
@@ -128,6 +130,8 @@ private slots:
     void closePromptNo();
     void unreadableCatalogue();
     void dropDownWidth();
+    void addGamesFromScummVM_data();
+    void addGamesFromScummVM();
 };
 
 void TestEditfrm::window()
@@ -137,7 +141,7 @@ void TestEditfrm::window()
     TEditfrm *frm = f.open();
     QCOMPARE(frm->objectName(), QString("Editfrm"));
     QCOMPARE(frm->windowTitle(), QString("Edit Games"));
-    QCOMPARE(frm->size(), QSize(346, 334));
+    QCOMPARE(frm->size(), QSize(346, 367));
     QCOMPARE(frm->minimumSize(), frm->maximumSize());
     const Qt::WindowFlags flags = frm->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -220,6 +224,9 @@ void TestEditfrm::controls_data()
     QTest::newRow("btnRestoreOriginal") << "btnRestoreOriginal"
                                         << "Restore Original Settings"
                                         << "";
+    QTest::newRow("btnAddGames") << "btnAddGames"
+                                 << "Add Games From ScummVM"
+                                 << "Add the games ScummVM knows that the catalogue does not list";
 }
 
 void TestEditfrm::controls()
@@ -237,7 +244,12 @@ void TestEditfrm::controls()
     }
     if (auto *button = qobject_cast<QPushButton *>(w)) {
         QCOMPARE(button->text(), caption);
-        QCOMPARE(button->isEnabled(), name == "btnRestoreOriginal");
+        QCOMPARE(button->isEnabled(), name == "btnRestoreOriginal" || name == "btnAddGames");
+        // The window's commands are alike: same height, font and default.
+        auto *restore = f.child<QPushButton>("btnRestoreOriginal");
+        QCOMPARE(button->height(), restore->height());
+        QCOMPARE(button->font(), restore->font());
+        QCOMPARE(button->autoDefault(), restore->autoDefault());
     }
     if (name == "editTarget") {
         QVERIFY(!w->isEnabled());
@@ -436,6 +448,73 @@ void TestEditfrm::unreadableCatalogue()
     QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Error);
     QCOMPARE(f.child<ImageListBox>("comboboxeditgame")->count(), 0);
     QVERIFY(!QFile::exists(f.dir.filePath("BACKUPScummVMRavolt.ini")));
+}
+
+void TestEditfrm::addGamesFromScummVM_data()
+{
+    QTest::addColumn<int>("answer"); // 1 Add, 2 Cancel
+    QTest::addColumn<bool>("withKnownGames");
+    QTest::addColumn<QStringList>("added");
+    QTest::newRow("Cancel") << 2 << true << QStringList();
+    QTest::newRow("ScummVM's file") << 1 << false << QStringList({ "lure" });
+    QTest::newRow("and every game it knows") << 1 << true << QStringList({ "lure", "queen" });
+}
+
+void TestEditfrm::addGamesFromScummVM()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, withKnownGames);
+    QFETCH(QStringList, added);
+    Fixture_ f;
+    Preferences::write(Preferences::inipath, f.dir.path());
+    writeFile(GetScummVMIniPath(),
+        "[scummvm]\nversioninfo=2.7.0\n[lure]\ngameid=lure\nengineid=lure\n"
+        "description=Lure of the Temptress (VGA/DOS/English)\npath=/games/lure\n[alpha]\ngameid=alpha\n");
+    TEditfrm *frm = f.open();
+    int asked = 0;
+    frm->setListGames([&asked] {
+        ++asked;
+        return QByteArray("Game ID   Full Title\n--------- ----------\nqueen:queen Flight of the Amazon Queen\n"
+                          "lure:lure Lure of the Temptress\n");
+    });
+    bool startedOff = false;
+    MessageBoxes::setTestHandler([&](const MessageBoxes::Shown &shown) {
+        f.boxes.append(shown);
+        if (shown.checked) {
+            startedOff = !*shown.checked;
+            *shown.checked = withKnownGames;
+            return answer;
+        }
+        return 1;
+    });
+    QTest::mouseClick(f.child<QPushButton>("btnAddGames"), Qt::LeftButton);
+    // The check box is off until the user ticks it.
+    QVERIFY(startedOff);
+    QCOMPARE(f.boxes.value(0).checkBoxText, Catalogue::AddKnownGamesCheck);
+
+    QCOMPARE(asked, answer == 1 && withKnownGames ? 1 : 0);
+    QStringList targets;
+    auto *games = f.child<ImageListBox>("comboboxeditgame");
+    for (int i = 0; i < games->count(); ++i)
+        targets.append(Catalogue::GameItemTarget(games->fullText(i)));
+    QCOMPARE(targets.size(), 3 + added.size());
+    for (const QString &target : added)
+        QVERIFY2(targets.contains(target), qPrintable(target));
+    QCOMPARE(f.child<QPushButton>("btnDiscardChanges")->isEnabled(), !added.isEmpty());
+    if (added.isEmpty()) {
+        QCOMPARE(f.boxes.size(), 1);
+        QCOMPARE(readFile(f.file()), Fixture);
+        return;
+    }
+    QCOMPARE(f.boxes.size(), 2);
+    QCOMPARE(f.boxes[1].kind, MessageBoxes::Kind::Information);
+    QVERIFY(f.boxes[1].text.startsWith("Games added from ScummVM's configuration file: 1\n"));
+    QVERIFY(readFile(f.file()).startsWith(Fixture));
+
+    // Discard All Changes takes the addition back.
+    QTest::mouseClick(f.child<QPushButton>("btnDiscardChanges"), Qt::LeftButton);
+    QCOMPARE(readFile(f.file()), Fixture);
+    QCOMPARE(games->count(), 3);
 }
 
 void TestEditfrm::dropDownWidth()

@@ -228,4 +228,32 @@ ProgramOutput runAndRead(
     return result;
 }
 
+ProgramOutput runAndRead(const QString &program, const QStringList &arguments, const std::function<bool()> &cancelled)
+{
+    ProgramOutput result;
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForStarted(30000))
+        return result;
+    // Output is gathered as it comes, so a long one does not fill the pipe.
+    QByteArray out, err;
+    while (!process.waitForFinished(20)) {
+        out += process.readAllStandardOutput();
+        err += process.readAllStandardError();
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (cancelled && cancelled()) {
+            process.kill();
+            process.waitForFinished(5000);
+            return result;
+        }
+    }
+    result.finished = process.exitStatus() == QProcess::NormalExit;
+    result.exitStatus = process.exitCode();
+    result.standardOutput = out + process.readAllStandardOutput();
+    result.standardError = err + process.readAllStandardError();
+    return result;
+}
+
 } // namespace ProgramStarter
