@@ -320,6 +320,11 @@ WebCopy::Outcome WebCopy::fetch(const Fetch &request, Progress progress, bool re
         return notFound();
     if (reply->failed())
         return fail(TransferBroken, QStringLiteral("The transfer broke off: ") + reply->errorString());
+    // The network stack does not always report a body the server cut short;
+    // the length it announced does (bodies are asked for unencoded).
+    if (reply->contentLength() >= 0 && received < reply->contentLength())
+        return fail(TransferBroken,
+            QStringLiteral("The transfer broke off: %1 of %2 bytes arrived").arg(received).arg(reply->contentLength()));
     if (received == 0)
         return Outcome::Empty;
     if (!file.commit())
