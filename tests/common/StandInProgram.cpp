@@ -2,7 +2,10 @@
 
 #include "common/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTest>
 
 namespace StandInProgram
 {
@@ -55,6 +58,18 @@ QStringList readRecord(const QString &recordFile)
     for (const QByteArray &word : data.split('\0'))
         words += QString::fromLocal8Bit(word);
     return words;
+}
+
+bool laterProgramHasRun(const QString &folder)
+{
+    const QString done = QDir(folder).filePath(QStringLiteral("later-program.done"));
+    QFile::remove(done);
+    if (!QProcess::startDetached(
+            QStringLiteral("/bin/sh"), { QStringLiteral("-c"), QStringLiteral(": > \"$0\""), done }, folder))
+        return false;
+    const bool ran = QTest::qWaitFor([&done] { return QFile::exists(done); }, 60000);
+    QFile::remove(done);
+    return ran;
 }
 
 } // namespace StandInProgram

@@ -20,4 +20,10 @@ void writeRecorder(const QString &fileName, const QString &recordFile, const QBy
 // The recorded working folder followed by the arguments.
 QStringList readRecord(const QString &recordFile);
 
+// Starts a program of its own in the folder, detached as the launcher
+// starts installers, openers and ScummVM, and waits until it has run: a
+// program the launcher started before it has run by then as well. False
+// when it did not run within a minute.
+bool laterProgramHasRun(const QString &folder);
+
 } // namespace StandInProgram

@@ -10,6 +10,9 @@ namespace TestSupport
 
 QByteArray readFile(const QString &fileName);
 void writeFile(const QString &fileName, const QByteArray &data);
+// The process exists and has not ended: one that has ended but is not
+// reaped yet (a zombie) does not count, as kill(pid, 0) would count it.
+bool processRunning(qint64 pid);
 
 } // namespace TestSupport
 

@@ -26,11 +26,6 @@ QByteArray contents(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool alive(pid_t pid)
-{
-    return ::kill(pid, 0) == 0;
-}
-
 } // namespace
 
 // Run through the window starts the installed interpreter on the game.
@@ -82,9 +77,9 @@ void TestRunFromLauncher::runsRealInterpreter()
     const pid_t pid = pid_t(contents(pidFile).trimmed().toLong());
     QVERIFY(pid > 0);
     auto stop = qScopeGuard([pid] {
-        if (alive(pid)) {
+        if (TestSupport::processRunning(pid)) {
             ::kill(pid, SIGTERM);
-            if (!QTest::qWaitFor([pid] { return !alive(pid); }, 5000))
+            if (!QTest::qWaitFor([pid] { return !TestSupport::processRunning(pid); }, 5000))
                 ::kill(pid, SIGKILL);
         }
     });

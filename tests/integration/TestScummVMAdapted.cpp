@@ -10,12 +10,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 #include <xcb/xcb.h>
@@ -61,13 +63,21 @@ qint64 windowProcess(const QString &display, quint32 window)
     return pid.match(QString::fromLocal8Bit(p.readAllStandardOutput())).captured(1).toLongLong();
 }
 
-// What the window manager sends when the user closes a window.
-bool requestClose(const QString &display, quint32 window)
+enum class CloseRequest {
+    Delivered,
+    WindowGone,
+    Failed,
+};
+
+// What the window manager sends when the user closes a window. Checked, so
+// the request has reached the server before the connection goes: one
+// written just before a disconnect is often dropped.
+CloseRequest requestClose(const QString &display, quint32 window)
 {
     xcb_connection_t *c = xcb_connect(display.toLatin1().constData(), nullptr);
     auto disconnect = qScopeGuard([c] { xcb_disconnect(c); });
     if (xcb_connection_has_error(c))
-        return false;
+        return CloseRequest::Failed;
     auto atom = [c](const char *name) {
         xcb_intern_atom_reply_t *reply
             = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
@@ -82,13 +92,32 @@ bool requestClose(const QString &display, quint32 window)
     event.type = atom("WM_PROTOCOLS");
     event.data.data32[0] = atom("WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-    return xcb_flush(c) > 0;
+    const xcb_void_cookie_t sent
+        = xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+    xcb_generic_error_t *error = xcb_request_check(c, sent);
+    if (!error)
+        return xcb_connection_has_error(c) ? CloseRequest::Failed : CloseRequest::Delivered;
+    const bool gone = error->error_code == XCB_WINDOW;
+    free(error);
+    return gone ? CloseRequest::WindowGone : CloseRequest::Failed;
 }
 
-bool alive(qint64 pid)
+// Each ScummVM run takes seconds, so ctest runs the rows in shards side by
+// side (RAVOLT_TEST_SHARD="k/n"); started alone, the executable runs all.
+bool inThisShard(int row)
 {
-    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+    const QList<QByteArray> shard = qgetenv("RAVOLT_TEST_SHARD").split('/');
+    const int count = shard.size() == 2 ? shard[1].toInt() : 0;
+    return count <= 0 || row % count == shard[0].toInt();
+}
+
+// Ends a ScummVM the test has finished with, if it still runs.
+void endProcess(qint64 pid)
+{
+    if (TestSupport::processRunning(pid)) {
+        ::kill(pid_t(pid), SIGKILL);
+        (void)QTest::qWaitFor([pid] { return !TestSupport::processRunning(pid); }, 10000);
+    }
 }
 
 } // namespace
@@ -113,8 +142,10 @@ private slots:
 private:
     // ScummVM works in a configuration folder of the fixture's.
     void useConfigOf(const MainfrmFixture &f);
-    // Clicks Run, measures ScummVM's window and closes it as a user does.
-    void runAndClose(MainfrmFixture &f, TMainfrm *w, QSize *size);
+    // Clicks Run, measures ScummVM's window once it has the expected size
+    // (or the last size seen if it never gets there) and closes it as a
+    // user does.
+    void runAndClose(MainfrmFixture &f, TMainfrm *w, QSize expected, QSize *size);
 
     QProcess m_xvfb;
     QString m_display;
@@ -129,7 +160,9 @@ void TestScummVMAdapted::initTestCase()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xwininfo").isEmpty())
         return; // the window tests skip with their reason
     // A display of its own, on a number the server finds free.
-    m_xvfb.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
+    // Without -noreset the server resets whenever its last client leaves,
+    // and a ScummVM that connects meanwhile finds no display.
+    m_xvfb.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset" });
     QVERIFY(m_xvfb.waitForStarted(5000));
     QVERIFY(QTest::qWaitFor([&] { return m_xvfb.canReadLine() || m_xvfb.state() != QProcess::Running; }, 10000));
     m_display = ":" + QString::fromLatin1(m_xvfb.readLine().trimmed());
@@ -168,12 +201,16 @@ void TestScummVMAdapted::filterRoundTrip_data()
         { "2x Sai", 2 }, { "Super 2x Sai", 2 }, { "Supereagle", 2 }, { "Advanced Mame 2x", 2 },
         { "Advanced Mame 3x", 3 }, { "High Quality 2x", 2 }, { "High Quality 3x", 3 }, { "Tv 2x", 2 },
         { "Dotmatrix", 2 } };
-    for (int i = 0; i < int(factors.size()); ++i) {
+    const int rows = int(factors.size());
+    for (int i = 0; i < rows; ++i) {
         const int k = factors[i].second;
-        QTest::addRow("%s", factors[i].first) << i << false << QSize(320 * k, 200 * k);
+        if (inThisShard(i))
+            QTest::addRow("%s", factors[i].first) << i << false << QSize(320 * k, 200 * k);
     }
-    QTest::newRow("Normal, aspect ratio") << 0 << true << QSize(320, 240);
-    QTest::newRow("3x, aspect ratio") << 2 << true << QSize(960, 720);
+    if (inThisShard(rows))
+        QTest::newRow("Normal, aspect ratio") << 0 << true << QSize(320, 240);
+    if (inThisShard(rows + 1))
+        QTest::newRow("3x, aspect ratio") << 2 << true << QSize(960, 720);
 }
 
 // Run shows the game at the chosen filter's size, and after ScummVM has
@@ -198,7 +235,7 @@ void TestScummVMAdapted::filterRoundTrip()
         QTest::mouseClick(control<ClickLabel>(w, "lblaspectratio"), Qt::LeftButton);
     QCOMPARE(control<ToggleImage>(w, "imgAspectRatio")->state(), aspectRatio);
     QSize shownSize;
-    runAndClose(f, w, &shownSize);
+    runAndClose(f, w, size, &shownSize);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(shownSize, size);
@@ -214,7 +251,7 @@ void TestScummVMAdapted::filterRoundTrip()
     QCOMPARE(control<ImageListBox>(w, "comboboxgraphics")->currentIndex(), filter);
 }
 
-void TestScummVMAdapted::runAndClose(MainfrmFixture &f, TMainfrm *w, QSize *size)
+void TestScummVMAdapted::runAndClose(MainfrmFixture &f, TMainfrm *w, QSize expected, QSize *size)
 {
     qputenv("SDL_VIDEODRIVER", "x11");
     qputenv("DISPLAY", m_display.toLatin1());
@@ -225,23 +262,28 @@ void TestScummVMAdapted::runAndClose(MainfrmFixture &f, TMainfrm *w, QSize *size
     QVERIFY2(QTest::qWaitFor([&] { return (shown = findWindow(m_display)).has_value(); }, 60000),
         qPrintable(f.boxTexts().join('\n') + '\n' + topWindows(m_display)));
     const qint64 pid = windowProcess(m_display, shown->id);
-    auto stop = qScopeGuard([pid] {
-        if (alive(pid))
-            ::kill(pid_t(pid), SIGKILL);
-    });
-    // The game sets its mode once it runs; the size then stays.
-    QTest::qWait(1500);
-    shown = findWindow(m_display);
-    QVERIFY(shown);
+    auto stop = qScopeGuard([pid] { endProcess(pid); });
+    // The game sets its mode once it runs; a wrong size is the last one seen.
+    (void)QTest::qWaitFor(
+        [&] {
+            if (const std::optional<ScummVMWindow> now = findWindow(m_display))
+                shown = now;
+            return shown->size == expected;
+        },
+        20000);
     *size = shown->size;
     QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxTexts().join('\n')));
 
     // ScummVM forgets a close request that comes while the game is still
     // starting, so it is repeated as a user would click again.
     bool ended = false;
-    for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
-        QVERIFY(requestClose(m_display, shown->id));
-        ended = QTest::qWaitFor([&] { return !alive(pid); }, 2000);
+    const QDeadlineTimer giveUp(60000);
+    while (!ended && !giveUp.hasExpired()) {
+        const CloseRequest sent = requestClose(m_display, shown->id);
+        QVERIFY(sent != CloseRequest::Failed);
+        // A window already gone leaves only the process's end to wait for.
+        ended = QTest::qWaitFor(
+            [&] { return !TestSupport::processRunning(pid); }, sent == CloseRequest::WindowGone ? 10000 : 500);
     }
     QVERIFY2(ended, "ScummVM did not end on a close request");
 }
@@ -263,7 +305,7 @@ void TestScummVMAdapted::chosenFilterBeatsOldWord()
     QCOMPARE(control<ImageListBox>(w, "comboboxgraphics")->currentIndex(), 9);
     control<ImageListBox>(w, "comboboxgraphics")->setCurrentIndex(0);
     QSize size;
-    runAndClose(f, w, &size);
+    runAndClose(f, w, QSize(320, 200), &size);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(size, QSize(320, 200));
@@ -299,18 +341,18 @@ void TestScummVMAdapted::renamedOption()
     control<QLineEdit>(w, "editboxpath")->setText(RealScummVM::skyData());
     control<QComboBox>(w, "comboboxOther")->setEditText(other);
     QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
+    const QList<WatchedProgram *> runs = w->findChildren<WatchedProgram *>();
+    QCOMPARE(runs.size(), 1);
+    const qint64 pid = runs[0]->processId();
+    auto stop = qScopeGuard([pid] { endProcess(pid); });
+    // What the launcher has to say, it says by the end of the watch.
+    if (runs[0]->isWatching())
+        QVERIFY(QSignalSpy(runs[0], &WatchedProgram::watchEnded).wait(EarlyEndWatchMs + 30000));
     if (message.isEmpty()) {
-        // Past the watch, still running and nothing to say.
-        QTest::qWait(EarlyEndWatchMs + 500);
+        // Still running and nothing to say.
         QCOMPARE(f.boxTexts(), QStringList());
-        const QList<WatchedProgram *> runs = w->findChildren<WatchedProgram *>();
-        QCOMPARE(runs.size(), 1);
-        const qint64 pid = runs[0]->processId();
-        QVERIFY(alive(pid));
-        ::kill(pid_t(pid), SIGTERM);
-        QVERIFY(QTest::qWaitFor([&] { return !alive(pid); }, 10000));
+        QVERIFY(TestSupport::processRunning(pid));
     } else {
-        QVERIFY(QTest::qWaitFor([&] { return !f.boxes.isEmpty(); }, EarlyEndWatchMs + 2000));
         QCOMPARE(f.boxes.size(), 1);
         QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Error);
         QVERIFY2(f.boxes[0].text.contains(message), qPrintable(f.boxes[0].text));

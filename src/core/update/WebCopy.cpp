@@ -1,5 +1,6 @@
 #include "update/WebCopy.h"
 
+#include "platform/Clock.h"
 #include "update/HashingPipe.h"
 #include "update/HttpClient.h"
 
@@ -174,8 +175,7 @@ WebCopy::Outcome WebCopy::fetch(const Fetch &request, Progress progress, bool re
     QStringList certificateErrors;
     QElapsedTimer clock;
     clock.start();
-    QElapsedTimer sinceData; // since the server last sent anything
-    sinceData.start();
+    qint64 lastData = Clock::nowMs(); // when the server last sent anything
     QElapsedTimer sinceProgress;
     QElapsedTimer ratePeriod; // the period the least rate is measured over
     ratePeriod.start();
@@ -198,7 +198,7 @@ WebCopy::Outcome WebCopy::fetch(const Fetch &request, Progress progress, bool re
         reply->abort();
     };
     auto take = [&] {
-        sinceData.start();
+        lastData = Clock::nowMs();
         if (stop != Stop::None || m_cancelled)
             return;
         if (!file.isOpen()) {
@@ -239,7 +239,7 @@ WebCopy::Outcome WebCopy::fetch(const Fetch &request, Progress progress, bool re
             return;
         if (m_deadlineMs > 0 && m_runClock.elapsed() >= m_deadlineMs)
             return stopWith(Stop::Deadline);
-        if (sinceData.elapsed() >= m_stallTimeoutMs)
+        if (Clock::nowMs() - lastData >= m_stallTimeoutMs)
             return stopWith(Stop::Stalled);
         if (ratePeriod.elapsed() >= m_stallTimeoutMs) {
             if (m_minimumRate > 0 && receivedInPeriod * 1000 < m_minimumRate * ratePeriod.elapsed())
@@ -250,7 +250,7 @@ WebCopy::Outcome WebCopy::fetch(const Fetch &request, Progress progress, bool re
     });
     HttpClient::Events events;
     events.headers = [&] {
-        sinceData.start();
+        lastData = Clock::nowMs();
         if (stop == Stop::None && limit >= 0 && reply && reply->status() < 300 && reply->contentLength() > limit)
             stopWith(Stop::Announced);
     };
@@ -320,6 +320,11 @@ WebCopy::Outcome WebCopy::fetch(const Fetch &request, Progress progress, bool re
         return notFound();
     if (reply->failed())
         return fail(TransferBroken, QStringLiteral("The transfer broke off: ") + reply->errorString());
+    // The network stack does not always report a body the server cut short;
+    // the length it announced does (bodies are asked for unencoded).
+    if (reply->contentLength() >= 0 && received < reply->contentLength())
+        return fail(TransferBroken,
+            QStringLiteral("The transfer broke off: %1 of %2 bytes arrived").arg(received).arg(reply->contentLength()));
     if (received == 0)
         return Outcome::Empty;
     if (!file.commit())

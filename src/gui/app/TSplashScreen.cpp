@@ -3,6 +3,7 @@
 #include "app/RunMode.h"
 
 #include "app/JpegDecoder.h"
+#include "platform/Clock.h"
 #include "platform/RegularFile.h"
 #include "settings/Preferences.h"
 #include "widgets/NewControl.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 
 static void initAboutResources()
 {
@@ -71,12 +71,10 @@ void TSplashScreen::createControls(const QByteArray &logoJpeg)
     lblabout->setAutoFillBackground(false);
     lblabout->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 
-    Timer1 = Named(new QTimer(this), "Timer1");
+    Timer1 = Named(new ClockTimer(this), "Timer1");
     Timer1->setInterval(2000);
     Timer1->setSingleShot(true);
-    // A coarse timer may fire up to 5 % early.
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, &TSplashScreen::Timer1Timer);
+    connect(Timer1, &ClockTimer::timeout, this, &TSplashScreen::Timer1Timer);
 }
 
 void TSplashScreen::FormCreate()

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QWidget>
 
+class ClockTimer;
 class QLabel;
-class QTimer;
 
 // The logo shown for about two seconds while the launcher starts.
 class TSplashScreen : public QWidget
@@ -43,5 +43,5 @@ private:
     QLabel *imglogo = nullptr;
     QLabel *lblabout = nullptr;
     // 2000 ms, single shot, started only when the splash is shown.
-    QTimer *Timer1 = nullptr;
+    ClockTimer *Timer1 = nullptr;
 };

@@ -9,7 +9,7 @@
 #include "settings/Preferences.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,19 +181,18 @@ void TestRunGame::version()
 
 void TestRunGame::versionOfHangingProgram()
 {
+    // Each program would leave a mark if it were let run to its end.
+    const QString ranOn = launcherDir() + "/ran-on";
     const QString silent = launcherDir() + "/silent";
-    writeScript(silent, "exec sleep 30\n");
-    QElapsedTimer timer;
-    timer.start();
+    writeScript(silent, "sleep 5\n: > '" + ranOn.toLocal8Bit() + "'\n");
     QVERIFY(ProgramVersion::versionNumbers(silent, 300).isEmpty());
-    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY(!QFile::exists(ranOn));
 
     // A program that keeps running after its version line is not waited for.
     const QString chatty = launcherDir() + "/chatty";
-    writeScript(chatty, "echo 'ScummVM 2.7.0'\nexec sleep 30\n");
-    timer.restart();
-    QCOMPARE(ProgramVersion::versionNumbers(chatty, 10000), (QStringList { "2", "7", "0", "0" }));
-    QVERIFY(timer.elapsed() < 5000);
+    writeScript(chatty, "echo 'ScummVM 2.7.0'\nsleep 5\n: > '" + ranOn.toLocal8Bit() + "'\n");
+    QCOMPARE(ProgramVersion::versionNumbers(chatty, 60000), (QStringList { "2", "7", "0", "0" }));
+    QVERIFY(!QFile::exists(ranOn));
 }
 
 void TestRunGame::oldVersionMessage_data()

@@ -1,24 +1,15 @@
 #include "common/StandInProgram.h"
 #include "common/TestEnvironment.h"
+#include "common/TestSupport.h"
 #include "platform/ProgramStarter.h"
 
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <memory>
-
-namespace
-{
-
-bool alive(qint64 pid)
-{
-    return ::kill(pid_t(pid), 0) == 0;
-}
-
-} // namespace
 
 // Starting a program watched for its first moments.
 class TestProgramStarter : public QObject
@@ -85,10 +76,12 @@ void TestProgramStarter::keepsRunningPastTheWatch()
     QSignalSpy ended(run.get(), &WatchedProgram::watchEnded);
     QVERIFY(ended.wait(3000));
     QCOMPARE(failures.size(), 0);
-    QVERIFY(alive(run->processId()));
-    // What fails after the watch is ScummVM's own business.
-    ::kill(pid_t(run->processId()), SIGTERM);
-    QTest::qWait(300);
+    QVERIFY(TestSupport::processRunning(run->processId()));
+    // What fails after the watch is ScummVM's own business: by the time the
+    // watcher has reaped it, it would have said so.
+    const qint64 pid = run->processId();
+    ::kill(pid_t(pid), SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QString("/proc/%1").arg(pid)), 30000);
     QCOMPARE(failures.size(), 0);
 }
 
@@ -101,7 +94,7 @@ void TestProgramStarter::watcherGoneProgramStays()
     QVERIFY(run);
     const qint64 pid = run->processId();
     delete run;
-    QVERIFY(alive(pid));
+    QVERIFY(TestSupport::processRunning(pid));
     ::kill(pid_t(pid), SIGKILL);
 }
 
@@ -123,11 +116,12 @@ void TestProgramStarter::runAndRead()
     QCOMPARE(out.standardError, QByteArray("err\n"));
 
     // A program that does not answer in time is ended.
-    StandInProgram::writeScript(program, "exec sleep 30\n");
-    QElapsedTimer timer;
-    timer.start();
+    const QString pidFile = dir.filePath("pid");
+    StandInProgram::writeScript(program, "echo $$ > '" + pidFile.toLocal8Bit() + "'\nexec sleep 30\n");
     QVERIFY(!ProgramStarter::runAndRead(program, {}, 300).finished);
-    QVERIFY(timer.elapsed() < 3000);
+    const qint64 pid = TestSupport::readFile(pidFile).trimmed().toLongLong();
+    QVERIFY(pid > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::processRunning(pid), 10000);
 }
 
 RAVOLT_TEST_GUILESS_MAIN(TestProgramStarter)

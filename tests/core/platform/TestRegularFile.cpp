@@ -5,7 +5,6 @@
 #include "platform/RegularFile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 

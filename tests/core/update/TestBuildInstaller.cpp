@@ -174,7 +174,7 @@ void TestBuildInstaller::startsOnlyVerifiedPrograms()
     QCOMPARE(
         outcome.message, "The downloaded file installer.exe was not started and has been deleted: " + reason + ".");
     QVERIFY(!QFile::exists(program));
-    QTest::qWait(300);
+    QVERIFY(StandInProgram::laterProgramHasRun(folder));
     QVERIFY(!QFile::exists(record));
 }
 

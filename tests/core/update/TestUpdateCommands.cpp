@@ -211,7 +211,7 @@ void TestUpdateCommands::hostileServer()
     // Nothing partial, and no signature, stays behind.
     QCOMPARE(QDir(launcher(QString())).entryList(QDir::Files | QDir::Hidden), QStringList { "trusted-keys.pub" });
     QCOMPARE(Preferences::read(Preferences::dailybuildsigned), std::nullopt);
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(m_prefs->dir()));
     QVERIFY(!QFile::exists(m_prefs->path("installer.rec")));
 }
 

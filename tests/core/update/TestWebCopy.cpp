@@ -1,6 +1,7 @@
 #include "common/HttpServer.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
+#include "platform/Clock.h"
 #include "update/WebCopy.h"
 
 #include <QDir>
@@ -12,6 +13,11 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+
+namespace
+{
+constexpr int StallMs = 1500;
+}
 
 // The download component against a real web server on 127.0.0.1.
 class TestWebCopy : public QObject
@@ -41,6 +47,7 @@ private:
     void record();
     QStringList folderEntries() const;
 
+    std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<HttpServer> m_server;
     std::unique_ptr<WebCopy> m_copy;
@@ -57,8 +64,11 @@ void TestWebCopy::init()
     TestSupport::writeFile(www("renamed.bin"), "other file");
     m_server = std::make_unique<HttpServer>(m_dir->filePath("www"));
     QVERIFY(m_server->isRunning());
+    // Time moves only when a test says so: a loaded machine never stalls a
+    // transfer.
+    m_clock = std::make_unique<ManualClock>();
     m_copy = std::make_unique<WebCopy>();
-    m_copy->setStallTimeout(1500);
+    m_copy->setStallTimeout(StallMs);
     m_events.clear();
     record();
 }
@@ -68,6 +78,7 @@ void TestWebCopy::cleanup()
     m_copy.reset();
     m_server.reset();
     m_dir.reset();
+    m_clock.reset();
 }
 
 void TestWebCopy::addItem(const QString &url, const QString &filename)
@@ -160,10 +171,30 @@ void TestWebCopy::failures()
     TestSupport::writeFile(target("build.exe"), "old build");
     const QString url = address == "refused" ? HttpServer::refusedUrl() + "/build.exe" : address.arg(m_server->url());
     addItem(url, "build.exe");
-    QElapsedTimer clock;
-    clock.start();
+    // Where the server falls silent, time runs past the stall time once it
+    // has the request (hang) or once the first bytes have arrived (stall).
+    bool silent = false;
+    auto runOn = [this, &silent] {
+        if (!silent)
+            m_clock->advance(StallMs);
+        silent = true;
+    };
+    QTimer request;
+    if (address.contains("/_/hang/")) {
+        request.callOnTimeout([&] {
+            if (!m_server->requests().isEmpty())
+                runOn();
+        });
+        request.start(20);
+    }
+    if (address.contains("/_/stall-")) {
+        connect(m_copy.get(), &WebCopy::progressChanged, this, [&](const WebCopy::Progress &p) {
+            if (p.received > 0)
+                runOn();
+        });
+    }
     m_copy->run();
-    QVERIFY(clock.elapsed() < 20000);
+    disconnect(m_copy.get(), &WebCopy::progressChanged, this, nullptr);
     QCOMPARE(m_events.first(), QString("start 0"));
     QCOMPARE(m_events.last(), QString("done 0"));
     QCOMPARE(m_events.size(), event.isEmpty() ? 2 : 3);

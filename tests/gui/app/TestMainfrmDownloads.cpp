@@ -188,7 +188,7 @@ void TestMainfrmDownloads::dailyBuildWithoutNetwork()
     QCOMPARE(glyphversion(), 140);
     QVERIFY(!QFile::exists(m_f->path("scummvmwin32.exe")));
     QVERIFY(m_f->window->isEnabled());
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(m_f->dir()));
     QVERIFY(!QFile::exists(m_f->record()));
 }
 
@@ -202,7 +202,7 @@ void TestMainfrmDownloads::unsignedBuildIsDeletedAndReported()
             "Error while downloading \nReturned http error code 404" }));
     QCOMPARE(m_f->boxes[0].kind, MessageBoxes::Kind::Error);
     QVERIFY(!QFile::exists(m_f->path("scummvmwin32.exe")));
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(m_f->dir()));
     QVERIFY(!QFile::exists(m_f->record()));
 }
 
@@ -253,7 +253,7 @@ void TestMainfrmDownloads::cancelInProgressWindow()
         = QDir(m_f->dir()).entryList({ "*scummvmwin32*", ".*scummvmwin32*" }, QDir::Files | QDir::Hidden);
     QCOMPARE(leftovers, QStringList());
     QVERIFY(m_f->window->isEnabled());
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(m_f->dir()));
     QVERIFY(!QFile::exists(m_f->record()));
 }
 
@@ -337,7 +337,7 @@ void TestMainfrmDownloads::closingMainWindowCancelsAndEnds()
     QCOMPARE(requestedPaths(), QStringList { "/_/slow-8192-20/downloads/scummvmwin32.exe" });
     QCOMPARE(
         QDir(m_f->dir()).entryList({ "*scummvmwin32*", ".*scummvmwin32*" }, QDir::Files | QDir::Hidden), QStringList());
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(m_f->dir()));
     QVERIFY(!QFile::exists(m_f->record()));
 }
 
@@ -458,7 +458,7 @@ void TestMainfrmDownloads::checkForUpdate()
         QCOMPARE(
             StandInProgram::readRecord(m_keys.filePath("opened.rec")).mid(1), QStringList({ m_server->url() + "/" }));
     } else {
-        QTest::qWait(100);
+        QVERIFY(StandInProgram::laterProgramHasRun(m_f->dir()));
         QVERIFY(!QFile::exists(m_keys.filePath("opened.rec")));
     }
     QVERIFY(m_f->window->isEnabled());

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 using WidgetSupport::touches;
 
@@ -45,8 +46,11 @@ QString describe(const QRect &r)
 void TestMainfrmLists::placeWindow(QWidget *window, double where)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    window->move(screen.left() + 20, screen.top() + int(where * (screen.height() - window->frameGeometry().height())));
-    QTest::qWait(20);
+    const QPoint at(
+        screen.left() + 20, screen.top() + int(where * (screen.height() - window->frameGeometry().height())));
+    window->move(at);
+    // The lists open against where the window system has put it.
+    QTRY_COMPARE(window->windowHandle()->framePosition(), at);
 }
 
 void TestMainfrmLists::verifyOpensAgainstBox(QComboBox *box)
@@ -68,7 +72,7 @@ void TestMainfrmLists::addPositions(const char *what)
 {
     for (const auto &[name, where] :
         { std::pair { "top", 0.0 }, std::pair { "middle", 0.5 }, std::pair { "bottom", 1.0 } })
-        QTest::addRow("%s, window at the %s", what, name) << QString::fromLatin1(what) << where;
+        QTest::newRow((QByteArray(what) + ", window at the " + name).constData()) << QString::fromLatin1(what) << where;
 }
 
 void TestMainfrmLists::gameListOpensAgainstItsBox_data()

@@ -177,7 +177,7 @@ void TestMainfrmOddFiles::oddFiles()
         QCOMPARE(s.GraphicsFilter, 6);
     }
     if (place == "run") {
-        QTest::qWait(200);
+        QVERIFY(StandInProgram::laterProgramHasRun(f.dir()));
         QVERIFY(!QFile::exists(f.record()));
     }
 }
@@ -250,7 +250,7 @@ void TestMainfrmOddFiles::unusableTargets()
     shortcut ? w->btnShortcutClick() : w->btnrunClick();
     QCOMPARE(f.boxTexts(), QStringList { Catalogue::CheckGameTarget(target) });
     QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Information);
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(f.dir()));
     QVERIFY(!QFile::exists(f.record()));
     QCOMPARE(TestSupport::readFile(f.iniPath()), ini);
     QVERIFY(QDir(f.desktop()).isEmpty());

@@ -104,7 +104,7 @@ void TestMainfrmRun::inputChecks()
         shortcut ? control<QPushButton>(w, "btnShortcut") : control<QPushButton>(w, "btnrun"), Qt::LeftButton);
     QCOMPARE(f.boxTexts(), QStringList { message });
     QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Information);
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(f.dir()));
     QVERIFY(!QFile::exists(f.record()));
     QVERIFY(!QFile::exists(f.iniPath()));
     QVERIFY(desktopFiles(f.desktop()).isEmpty());

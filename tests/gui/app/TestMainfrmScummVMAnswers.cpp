@@ -1,6 +1,8 @@
 #include "common/MainfrmFixture.h"
 
 #include "common/TestEnvironment.h"
+#include "launch/FolderDetection.h"
+#include "launch/RunGame.h"
 #include "widgets/BalloonHint.h"
 #include "widgets/BalloonWindow.h"
 #include "widgets/ToggleImage.h"
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace
 {
@@ -85,10 +88,11 @@ void TestMainfrmScummVMAnswers::runEndingAtOnce()
     control<QComboBox>(w, "comboboxOther")->setEditText("--no-such");
     QTest::mouseClick(control<QPushButton>(w, "btnrun"), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(f.path("calls")); }, 5000));
-    if (boxes.isEmpty())
-        QTest::qWait(500);
-    else
-        QVERIFY(QTest::qWaitFor([&] { return !f.boxes.isEmpty(); }, 5000));
+    // What the launcher has to say, it says by the end of the watch.
+    const QList<WatchedProgram *> runs = w->findChildren<WatchedProgram *>();
+    QCOMPARE(runs.size(), 1);
+    if (runs[0]->isWatching())
+        QVERIFY(QSignalSpy(runs[0], &WatchedProgram::watchEnded).wait(EarlyEndWatchMs + 30000));
     QCOMPARE(f.boxTexts(), boxes);
     if (!boxes.isEmpty())
         QCOMPARE(f.boxes[0].kind, MessageBoxes::Kind::Error);
@@ -202,8 +206,8 @@ void TestMainfrmScummVMAnswers::browseDetects()
     QLineEdit *path = control<QLineEdit>(w, "editboxpath");
     QCOMPARE(path->text(), folder + "/");
     // The window goes on while ScummVM is asked.
-    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(f.path("calls")); }, 5000));
-    QTest::qWait(500);
+    QSignalSpy answered(w->findChild<FolderDetection *>(), &FolderDetection::detected);
+    QVERIFY(answered.wait(30000));
     QCOMPARE(chosenTarget(w), chosenAfter);
     QCOMPARE(path->text(), folder + "/");
     if (chosenAfter == "sky" && chosenBefore.isEmpty())

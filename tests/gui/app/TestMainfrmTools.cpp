@@ -82,8 +82,10 @@ void TestMainfrmTools::offersDownloadThatFails()
     TMainfrm *main = f.create();
     Ttoolsfrm toolsWindow(main->font(), "1.4.0");
     main->setToolsWindow(&toolsWindow);
+    bool looked = false;
     bool opened = false;
     QTimer::singleShot(0, &toolsWindow, [&] {
+        looked = true;
         opened = toolsWindow.isVisible();
         toolsWindow.close();
     });
@@ -93,7 +95,7 @@ void TestMainfrmTools::offersDownloadThatFails()
         return 6;
     });
     main->MenuAdditionalToolsClick();
-    QTest::qWait(50);
+    QTRY_VERIFY(looked);
     QVERIFY(!opened);
     // The offer, the download's own failure (nothing listens at the
     // fixture's server), then the tools' message.

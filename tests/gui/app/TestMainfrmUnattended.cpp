@@ -8,11 +8,19 @@
 #include "common/HttpServer.h"
 #include "common/Minisigner.h"
 #include "common/OddFiles.h"
+#include "platform/Clock.h"
 #include "update/WebCopy.h"
 
 #include <QApplication>
 #include <QProcess>
 #include <QTimer>
+
+#include <memory>
+
+namespace
+{
+constexpr int StallMs = 2000;
+} // namespace
 
 // The program as the scheduled task starts it.
 class TestMainfrmUnattended : public QObject
@@ -21,6 +29,7 @@ class TestMainfrmUnattended : public QObject
 
 private slots:
     void initTestCase();
+    void init() { m_clock = std::make_unique<ManualClock>(); }
     void cleanup();
     void downloadsVerifiesInstallsWithoutAnyWidget();
     void createsNoWindows();
@@ -43,17 +52,21 @@ private:
     void publishInstaller(Site &site, bool sign);
 
     QTemporaryDir m_keys;
+    // Time moves only when a test says so: a loaded machine never stalls a
+    // download.
+    std::unique_ptr<ManualClock> m_clock;
 };
 
 void TestMainfrmUnattended::initTestCase()
 {
     QVERIFY(Minisigner::makeKeys(m_keys.path(), "publisher"));
-    WebCopy::setDefaultStallTimeout(2000);
+    WebCopy::setDefaultStallTimeout(StallMs);
 }
 
 void TestMainfrmUnattended::cleanup()
 {
     MessageBoxes::setUnattended(false);
+    m_clock.reset();
 }
 
 void TestMainfrmUnattended::publishInstaller(const QString &folder, const QString &record, bool sign)
@@ -206,10 +219,19 @@ void TestMainfrmUnattended::failuresAreSilent()
         QFile::remove(site.f.path("www/downloads/scummvmwin32.exe"));
     if (fault == "stall" || fault == "empty")
         Preferences::write(Preferences::dailybuildserver, site.server.url(fault == "stall" ? "stall-100" : "empty"));
+    // Time runs on for the stalling server once it has the request, past
+    // whatever it still sends before it falls silent.
+    QTimer stalled;
+    stalled.callOnTimeout([&] {
+        if (!site.server.requests().isEmpty())
+            m_clock->advance(StallMs);
+    });
+    if (fault == "stall")
+        stalled.start(20);
     QCOMPARE(UnattendedRun::run(), 1);
     QCOMPARE(site.f.boxes.size(), 0);
     QVERIFY(!QFile::exists(site.f.path("scummvmwin32.exe")));
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(site.f.dir()));
     QVERIFY(!QFile::exists(site.f.record()));
 }
 
@@ -238,7 +260,7 @@ void TestMainfrmUnattended::cancelFromTrayMenu()
     QCOMPARE(site.f.boxes.size(), 0);
     QCOMPARE(QDir(site.f.dir()).entryList({ "*scummvmwin32*", ".*scummvmwin32*" }, QDir::Files | QDir::Hidden),
         QStringList());
-    QTest::qWait(200);
+    QVERIFY(StandInProgram::laterProgramHasRun(site.f.dir()));
     QVERIFY(!QFile::exists(site.f.record()));
 }
 
@@ -294,7 +316,7 @@ void TestMainfrmUnattended::withoutDisplay()
         QCOMPARE(run.exitCode(), 1);
         QVERIFY2(errors.contains("ScummVM Ravolt: File not found " + refused + "/downloads/scummvmwin32.exe\n"),
             qPrintable(errors));
-        QTest::qWait(200);
+        QVERIFY(StandInProgram::laterProgramHasRun(site.f.dir()));
         QVERIFY(!QFile::exists(site.f.record()));
     }
 }

@@ -2,15 +2,13 @@
 #include "common/PreferencesFixture.h"
 #include "common/TestEnvironment.h"
 #include "common/TestSupport.h"
+#include "platform/Clock.h"
 #include "settings/Preferences.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
 
 #include <memory>
 
@@ -58,9 +56,9 @@ void TestSplashScreen::designedLayout()
     QCOMPARE(control<QLabel>(&s, "imglogo")->pixmap().size(), QSize(345, 244));
     QCOMPARE(control<QLabel>(&s, "lblabout")->geometry(), QRect(0, 248, 273, 21));
     QVERIFY(control<QLabel>(&s, "lblabout")->text().startsWith("Version 1.4.0"));
-    QCOMPARE(control<QTimer>(&s, "Timer1")->interval(), 2000);
-    QVERIFY(control<QTimer>(&s, "Timer1")->isSingleShot());
-    QVERIFY(!control<QTimer>(&s, "Timer1")->isActive());
+    QCOMPARE(control<ClockTimer>(&s, "Timer1")->interval(), 2000);
+    QVERIFY(control<ClockTimer>(&s, "Timer1")->isSingleShot());
+    QVERIFY(!control<ClockTimer>(&s, "Timer1")->isActive());
     QVERIFY(!s.isVisible());
 }
 
@@ -87,7 +85,7 @@ void TestSplashScreen::showRule()
     if (!shown)
         return;
     QVERIFY(m_splash->isVisible());
-    QCOMPARE(control<QTimer>(m_splash, "Timer1")->isActive(), shown);
+    QCOMPARE(control<ClockTimer>(m_splash, "Timer1")->isActive(), shown);
     if (shown) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(m_splash->frameGeometry().center(), screen.center());
@@ -108,34 +106,35 @@ void TestSplashScreen::corruptLogoGivesNoSplash()
     m_splash = TSplashScreen::showAtStart(logo);
     QVERIFY(!m_splash->hasLogo());
     QVERIFY(!m_splash->isVisible());
-    QVERIFY(!control<QTimer>(m_splash, "Timer1")->isActive());
+    QVERIFY(!control<ClockTimer>(m_splash, "Timer1")->isActive());
 }
 
 void TestSplashScreen::timerClosesItAfterTwoSeconds()
 {
-    QElapsedTimer clock;
-    clock.start();
+    ManualClock clock;
     m_splash = TSplashScreen::showAtStart();
     QVERIFY(m_splash->isVisible());
-    QTest::qWait(1500);
-    // A loaded machine may oversleep; the splash may only be gone once two
-    // seconds are up.
-    if (clock.elapsed() < 1950)
-        QVERIFY(m_splash && m_splash->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(m_splash.isNull(), 3000);
-    QVERIFY2(clock.elapsed() >= 1950, qPrintable(QString::number(clock.elapsed())));
+    clock.advance(1999);
+    // A timer due by now fires on this pass of the event loop.
+    QCoreApplication::processEvents();
+    QVERIFY(m_splash && m_splash->isVisible());
+    clock.advance(1);
+    QCoreApplication::processEvents();
+    QVERIFY(!m_splash || !m_splash->isVisible());
+    QTRY_VERIFY(m_splash.isNull());
 }
 
 void TestSplashScreen::closesAtOnceWhenStartWasSlow()
 {
+    ManualClock clock;
     m_splash = TSplashScreen::showAtStart();
-    // Creating the windows keeps the message loop from running.
-    QThread::msleep(2100);
-    QElapsedTimer clock;
-    clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(m_splash.isNull(), 1500);
-    // Well short of a fresh two seconds, with room for a loaded machine.
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // Creating the windows keeps the message loop from running past the
+    // two seconds; its first pass closes the splash.
+    clock.advance(2100);
+    QVERIFY(m_splash->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(!m_splash || !m_splash->isVisible());
+    QTRY_VERIFY(m_splash.isNull());
 }
 
 RAVOLT_TEST_MAIN(TestSplashScreen)

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using WidgetSupport::choose;
@@ -354,9 +355,14 @@ void TestTtoolsfrm::goRunsWithWindowDisabled()
     ToolsFixture f(ToolsFixture::SearchPath::WithSystem);
     const QString opened = f.path("opened.rec");
     StandInProgram::writeRecorder(f.bin() + "/xdg-open", opened);
-    // A slow tool that leaves its result in lower case.
+    // A tool that ends only once the window has been seen disabled (or
+    // after a minute), and leaves its result in lower case.
+    QTemporaryDir marks;
+    const QString seen = marks.filePath("seen");
     QDir().mkpath(f.toolsFolder());
-    StandInProgram::writeScript(f.toolsFolder() + "/compress_sword2", "sleep 0.3; : > speech.cl3; : > tempfile.mp3\n");
+    StandInProgram::writeScript(f.toolsFolder() + "/compress_sword2",
+        "i=0; while [ ! -e '" + seen.toLocal8Bit()
+            + "' ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done\n: > speech.cl3; : > tempfile.mp3\n");
     f.chosenFile = f.path("Speech.Part1.clu");
     TestSupport::writeFile(f.chosenFile, "x");
     Ttoolsfrm *w = f.create();
@@ -364,8 +370,12 @@ void TestTtoolsfrm::goRunsWithWindowDisabled()
     choose(tools, tools->itemText(3));
     bool disabled = false;
     QTimer watch;
-    watch.callOnTimeout(
-        [&] { disabled = disabled || (!w->isEnabled() && !f.control<QPushButton>("btnGo")->isEnabled()); });
+    watch.callOnTimeout([&] {
+        if (disabled || w->isEnabled() || f.control<QPushButton>("btnGo")->isEnabled())
+            return;
+        disabled = true;
+        TestSupport::writeFile(seen, "");
+    });
     watch.start(20);
     QTimer watchdog;
     watchdog.callOnTimeout([] { qFatal("Go did not end"); });

@@ -3,7 +3,7 @@
 #include "platform/ProgramStarter.h"
 #include "platform/ScriptRunner.h"
 
-#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,17 +36,18 @@ void TestScriptRunner::runsWithoutInputInFolder()
 void TestScriptRunner::eventsFlowWhileWaiting()
 {
     QTemporaryDir dir;
-    const QString script = dir.filePath("slow.sh");
-    TestSupport::writeFile(script, "sleep 0.5\n");
-    int ticks = 0;
+    const QString script = dir.filePath("wait.sh");
+    // The script ends only once a timer of the waiting launcher has fired
+    // (or gives up after a minute).
+    TestSupport::writeFile(script,
+        "i=0\nwhile [ ! -e go ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done\n"
+        "[ -e go ] && : > out\n");
     QTimer tick;
-    tick.callOnTimeout([&ticks] { ++ticks; });
+    tick.setSingleShot(true);
+    tick.callOnTimeout([&dir] { TestSupport::writeFile(dir.filePath("go"), ""); });
     tick.start(20);
-    QElapsedTimer clock;
-    clock.start();
     QVERIFY(ProgramStarter::startAndWait("/bin/sh", { script }, dir.path()));
-    QVERIFY(clock.elapsed() >= 450);
-    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    QVERIFY2(QFile::exists(dir.filePath("out")), "no events while waiting");
 }
 
 void TestScriptRunner::missingScriptOrProgram()
