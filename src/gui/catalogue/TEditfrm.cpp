@@ -100,56 +100,55 @@ void TEditfrm::createControls()
     };
 
     // "Game" restores nothing, so it takes the hand cursor but no underline.
-    m_lblGame = named(new QLabel(QStringLiteral("Game"), this), "lblGame", nullptr);
-    m_lblGame->setCursor(Qt::PointingHandCursor);
-    m_lblGame->move(8, 8);
-    m_lblGame->adjustSize();
-    m_comboboxeditgame = named(new ImageListBox(this), "comboboxeditgame", "Select a game");
-    m_comboboxeditgame->setImageSet(
+    lblGame = named(new QLabel(QStringLiteral("Game"), this), "lblGame", nullptr);
+    lblGame->setCursor(Qt::PointingHandCursor);
+    lblGame->move(8, 8);
+    lblGame->adjustSize();
+    comboboxeditgame = named(new ImageListBox(this), "comboboxeditgame", "Select a game");
+    comboboxeditgame->setImageSet(
         &Pictures::glyphInSet, Pictures::glyphSize, Pictures::compatibilityGlyph(Pictures::unratedGlyph));
-    m_comboboxeditgame->setGeometry(8, 24, 330, 22);
+    comboboxeditgame->setGeometry(8, 24, 330, 22);
 
-    m_lblLongname = label("lblLongname", "Long Name", 8, 54, "Restore the long name to its previous setting");
-    m_editLongname = named(new QLineEdit(this), "editLongname", "Edit the long name");
-    m_editLongname->setGeometry(8, 70, 330, 21);
+    lblLongname = label("lblLongname", "Long Name", 8, 54, "Restore the long name to its previous setting");
+    editLongname = named(new QLineEdit(this), "editLongname", "Edit the long name");
+    editLongname->setGeometry(8, 70, 330, 21);
 
-    m_lblTarget = label("lblTarget", "Game Target", 8, 100, nullptr);
-    m_editTarget = named(new QLineEdit(this), "editTarget", nullptr);
-    m_editTarget->setGeometry(8, 116, 160, 21);
-    m_editTarget->setReadOnly(true);
-    m_editTarget->setEnabled(false);
+    lblTarget = label("lblTarget", "Game Target", 8, 100, nullptr);
+    editTarget = named(new QLineEdit(this), "editTarget", nullptr);
+    editTarget->setGeometry(8, 116, 160, 21);
+    editTarget->setReadOnly(true);
+    editTarget->setEnabled(false);
 
-    m_lblGametype = label("lblGametype", "Game Type", 176, 100, "Restore the game type to its previous setting");
-    m_comboboxGameType
+    lblGametype = label("lblGametype", "Game Type", 176, 100, "Restore the game type to its previous setting");
+    comboboxGameType
         = named(choiceList(this, { 176, 116, 162, 22 }, gameTypeChoices()), "comboboxGameType", "Select a game type");
 
-    m_lblCompatibility
+    lblCompatibility
         = label("lblCompatibility", "Compatibility", 8, 146, "Restore the game compatibility to irs previous setting");
-    m_comboboxCompatibility = named(new ImageListBox(this), "comboboxCompatibility", "Select the game compatibility");
-    m_comboboxCompatibility->setImageSet(&Pictures::glyphInSet, Pictures::glyphSize);
-    m_comboboxCompatibility->setGeometry(8, 162, 160, 22);
+    comboboxCompatibility = named(new ImageListBox(this), "comboboxCompatibility", "Select the game compatibility");
+    comboboxCompatibility->setImageSet(&Pictures::glyphInSet, Pictures::glyphSize);
+    comboboxCompatibility->setGeometry(8, 162, 160, 22);
     QStringList ratings;
     for (int n = 0; n < CompatibilityItemCount; ++n)
         ratings.append(ListItemText::make(n, QString()));
-    m_comboboxCompatibility->setItems(ratings);
+    comboboxCompatibility->setItems(ratings);
 
-    m_lbllanguage = label("lbllanguage", "Language", 176, 146, "Restore the language to its previous setting");
-    m_comboboxlanguage = named(
+    lbllanguage = label("lbllanguage", "Language", 176, 146, "Restore the language to its previous setting");
+    comboboxlanguage = named(
         choiceList(this, { 176, 162, 162, 22 }, languageChoices()), "comboboxlanguage", "Select a language type");
 
-    m_lblBootParams
-        = label("lblBootParams", "Boot Parameters", 8, 192, "Restore the bootparam to its previous setting");
-    m_comboboxbootparams = named(choiceList(this, { 8, 208, 330, 22 }, bootParamChoices()), "comboboxbootparams",
+    lblBootParams = label("lblBootParams", "Boot Parameters", 8, 192, "Restore the bootparam to its previous setting");
+    comboboxbootparams = named(choiceList(this, { 8, 208, 330, 22 }, bootParamChoices()), "comboboxbootparams",
         "Select a boot parameter type");
 
     const char *demoTip = "Choose whether the game is a demo";
-    m_imgIsDemo = named(new ToggleImage(this), "imgIsDemo", demoTip);
-    m_imgIsDemo->move(8, 242);
-    m_lblIsDemo = label("lblIsDemo", "Is A Demo", 24, 241, demoTip);
+    imgIsDemo = named(new ToggleImage(this), "imgIsDemo", demoTip);
+    imgIsDemo->move(8, 242);
+    lblIsDemo = label("lblIsDemo", "Is A Demo", 24, 241, demoTip);
     const char *promptTip = "Do not prompt to save each time changes are made and not saved";
-    m_imgNoPrompt = named(new ToggleImage(this), "imgNoPrompt", promptTip);
-    m_imgNoPrompt->move(176, 242);
-    m_lblNoPrompt = label("lblNoPrompt", "Automatic Save", 192, 241, promptTip);
+    imgNoPrompt = named(new ToggleImage(this), "imgNoPrompt", promptTip);
+    imgNoPrompt->move(176, 242);
+    lblNoPrompt = label("lblNoPrompt", "Automatic Save", 192, 241, promptTip);
 
     auto button = [this, &named](const char *name, const char *caption, QRect geometry, const char *tip) {
         auto *b = named(new QPushButton(QString::fromLatin1(caption), this), name, tip);
@@ -157,11 +156,11 @@ void TEditfrm::createControls()
         b->setAutoDefault(false);
         return b;
     };
-    m_btnSave = button("btnSave", "Save Changes", { 8, 266, 160, 25 }, "Save changes for this game");
-    m_btnDiscardChanges = button(
+    btnSave = button("btnSave", "Save Changes", { 8, 266, 160, 25 }, "Save changes for this game");
+    btnDiscardChanges = button(
         "btnDiscardChanges", "Discard All Changes", { 178, 266, 160, 25 }, "Discard the changes made to ALL games");
-    m_btnRestoreOriginal = button("btnRestoreOriginal", "Restore Original Settings", { 8, 299, 330, 25 }, nullptr);
-    m_btnAddGames = button("btnAddGames", "Add Games From ScummVM", { 8, 332, 330, 25 },
+    btnRestoreOriginal = button("btnRestoreOriginal", "Restore Original Settings", { 8, 299, 330, 25 }, nullptr);
+    btnAddGames = button("btnAddGames", "Add Games From ScummVM", { 8, 332, 330, 25 },
         "Add the games ScummVM knows that the catalogue does not list");
 }
 
@@ -173,25 +172,25 @@ void TEditfrm::connectControls()
     auto onIndex = [this](QComboBox *box, void (TEditfrm::*handler)(int)) {
         connect(box, &QComboBox::activated, this, [this, handler](int i) { guarded([&] { (this->*handler)(i); }); });
     };
-    onIndex(m_comboboxeditgame, &TEditfrm::comboboxeditgameChange);
-    on(m_comboboxeditgame, &ImageListBox::aboutToShowPopup, &TEditfrm::comboboxeditgameDropDown);
-    on(m_editLongname, &QLineEdit::textChanged, &TEditfrm::editLongnameChange);
-    on(m_editTarget, &QLineEdit::textChanged, &TEditfrm::editTargetChange);
-    onIndex(m_comboboxGameType, &TEditfrm::comboboxGameTypeChange);
-    onIndex(m_comboboxCompatibility, &TEditfrm::comboboxCompatibilityChange);
-    onIndex(m_comboboxbootparams, &TEditfrm::comboboxbootparamsChange);
-    onIndex(m_comboboxlanguage, &TEditfrm::comboboxlanguageChange);
-    on(m_lblLongname, &ClickLabel::clicked, &TEditfrm::lblLongnameClick);
-    on(m_lblGametype, &ClickLabel::clicked, &TEditfrm::lblGametypeClick);
-    on(m_lblCompatibility, &ClickLabel::clicked, &TEditfrm::lblCompatibilityClick);
-    on(m_lblBootParams, &ClickLabel::clicked, &TEditfrm::lblBootParamsClick);
-    on(m_lbllanguage, &ClickLabel::clicked, &TEditfrm::lbllanguageClick);
-    on(m_lblIsDemo, &ClickLabel::clicked, &TEditfrm::lblIsDemoClick);
-    on(m_lblNoPrompt, &ClickLabel::clicked, &TEditfrm::lblNoPromptClick);
-    on(m_btnSave, &QPushButton::clicked, &TEditfrm::btnSaveClick);
-    on(m_btnDiscardChanges, &QPushButton::clicked, &TEditfrm::btnDiscardChangesClick);
-    on(m_btnRestoreOriginal, &QPushButton::clicked, &TEditfrm::btnRestoreOriginalClick);
-    on(m_btnAddGames, &QPushButton::clicked, &TEditfrm::btnAddGamesClick);
+    onIndex(comboboxeditgame, &TEditfrm::comboboxeditgameChange);
+    on(comboboxeditgame, &ImageListBox::aboutToShowPopup, &TEditfrm::comboboxeditgameDropDown);
+    on(editLongname, &QLineEdit::textChanged, &TEditfrm::editLongnameChange);
+    on(editTarget, &QLineEdit::textChanged, &TEditfrm::editTargetChange);
+    onIndex(comboboxGameType, &TEditfrm::comboboxGameTypeChange);
+    onIndex(comboboxCompatibility, &TEditfrm::comboboxCompatibilityChange);
+    onIndex(comboboxbootparams, &TEditfrm::comboboxbootparamsChange);
+    onIndex(comboboxlanguage, &TEditfrm::comboboxlanguageChange);
+    on(lblLongname, &ClickLabel::clicked, &TEditfrm::lblLongnameClick);
+    on(lblGametype, &ClickLabel::clicked, &TEditfrm::lblGametypeClick);
+    on(lblCompatibility, &ClickLabel::clicked, &TEditfrm::lblCompatibilityClick);
+    on(lblBootParams, &ClickLabel::clicked, &TEditfrm::lblBootParamsClick);
+    on(lbllanguage, &ClickLabel::clicked, &TEditfrm::lbllanguageClick);
+    on(lblIsDemo, &ClickLabel::clicked, &TEditfrm::lblIsDemoClick);
+    on(lblNoPrompt, &ClickLabel::clicked, &TEditfrm::lblNoPromptClick);
+    on(btnSave, &QPushButton::clicked, &TEditfrm::btnSaveClick);
+    on(btnDiscardChanges, &QPushButton::clicked, &TEditfrm::btnDiscardChangesClick);
+    on(btnRestoreOriginal, &QPushButton::clicked, &TEditfrm::btnRestoreOriginalClick);
+    on(btnAddGames, &QPushButton::clicked, &TEditfrm::btnAddGamesClick);
 }
 
 template <typename F> void TEditfrm::guarded(F &&work)
@@ -204,27 +203,27 @@ template <typename F> void TEditfrm::guarded(F &&work)
 void TEditfrm::showFields()
 {
     const EditorFields &f = m_editor.fields();
-    if (m_editTarget->text() != f.target)
-        m_editTarget->setText(f.target);
-    if (m_editLongname->text() != f.longName)
-        m_editLongname->setText(f.longName);
-    m_comboboxGameType->setCurrentIndex(f.gameType);
-    m_comboboxCompatibility->setCurrentIndex(f.compatibility);
-    m_comboboxbootparams->setCurrentIndex(f.bootParam);
-    m_comboboxlanguage->setCurrentIndex(f.language);
-    m_imgIsDemo->setState(f.isDemo);
-    m_imgNoPrompt->setState(m_editor.automaticSave() ? 1 : 0);
+    if (editTarget->text() != f.target)
+        editTarget->setText(f.target);
+    if (editLongname->text() != f.longName)
+        editLongname->setText(f.longName);
+    comboboxGameType->setCurrentIndex(f.gameType);
+    comboboxCompatibility->setCurrentIndex(f.compatibility);
+    comboboxbootparams->setCurrentIndex(f.bootParam);
+    comboboxlanguage->setCurrentIndex(f.language);
+    imgIsDemo->setState(f.isDemo);
+    imgNoPrompt->setState(m_editor.automaticSave() ? 1 : 0);
 }
 
 void TEditfrm::showButtons()
 {
-    m_btnSave->setEnabled(m_editor.saveEnabled());
-    m_btnDiscardChanges->setEnabled(m_editor.discardEnabled());
+    btnSave->setEnabled(m_editor.saveEnabled());
+    btnDiscardChanges->setEnabled(m_editor.discardEnabled());
 }
 
 void TEditfrm::showGames()
 {
-    m_comboboxeditgame->setItems(m_editor.games());
+    comboboxeditgame->setItems(m_editor.games());
     QStringList visible;
     visible.reserve(m_editor.games().size());
     for (const QString &item : m_editor.games())
@@ -282,15 +281,15 @@ void TEditfrm::comboboxeditgameChange(int index)
 void TEditfrm::comboboxeditgameDropDown()
 {
     QStringList visible;
-    visible.reserve(m_comboboxeditgame->count());
-    for (int i = 0; i < m_comboboxeditgame->count(); ++i)
-        visible.append(m_comboboxeditgame->visibleText(i));
-    m_comboboxeditgame->setDropDownWidth(ListDropDownWidth(visible, font()));
+    visible.reserve(comboboxeditgame->count());
+    for (int i = 0; i < comboboxeditgame->count(); ++i)
+        visible.append(comboboxeditgame->visibleText(i));
+    comboboxeditgame->setDropDownWidth(ListDropDownWidth(visible, font()));
 }
 
 void TEditfrm::editLongnameChange()
 {
-    m_editor.editLongnameChange(m_editLongname->text());
+    m_editor.editLongnameChange(editLongname->text());
 }
 
 void TEditfrm::editTargetChange()
@@ -321,43 +320,43 @@ void TEditfrm::comboboxlanguageChange(int index)
 void TEditfrm::lblLongnameClick()
 {
     // Through the edit, whose change runs the check.
-    m_editLongname->setText(m_editor.loadedValues().longName);
+    editLongname->setText(m_editor.loadedValues().longName);
 }
 
 void TEditfrm::lblGametypeClick()
 {
     m_editor.lblGametypeClick();
-    m_comboboxGameType->setCurrentIndex(m_editor.fields().gameType);
+    comboboxGameType->setCurrentIndex(m_editor.fields().gameType);
 }
 
 void TEditfrm::lblCompatibilityClick()
 {
     m_editor.lblCompatibilityClick();
-    m_comboboxCompatibility->setCurrentIndex(m_editor.fields().compatibility);
+    comboboxCompatibility->setCurrentIndex(m_editor.fields().compatibility);
 }
 
 void TEditfrm::lblBootParamsClick()
 {
     m_editor.lblBootParamsClick();
-    m_comboboxbootparams->setCurrentIndex(m_editor.fields().bootParam);
+    comboboxbootparams->setCurrentIndex(m_editor.fields().bootParam);
 }
 
 void TEditfrm::lbllanguageClick()
 {
     m_editor.lbllanguageClick();
-    m_comboboxlanguage->setCurrentIndex(m_editor.fields().language);
+    comboboxlanguage->setCurrentIndex(m_editor.fields().language);
 }
 
 void TEditfrm::lblIsDemoClick()
 {
     m_editor.lblIsDemoClick();
-    m_imgIsDemo->setState(m_editor.fields().isDemo);
+    imgIsDemo->setState(m_editor.fields().isDemo);
 }
 
 void TEditfrm::lblNoPromptClick()
 {
     m_editor.lblNoPromptClick();
-    m_imgNoPrompt->setState(m_editor.automaticSave() ? 1 : 0);
+    imgNoPrompt->setState(m_editor.automaticSave() ? 1 : 0);
 }
 
 void TEditfrm::btnSaveClick()

@@ -86,47 +86,47 @@ Ttoolsfrm::Ttoolsfrm(const QFont &mainFont, const QString &versionText, QWidget 
 
 void Ttoolsfrm::createControls()
 {
-    m_tools = list(this, "comboboxTools", 8, 8, 248);
-    m_tools->addItems(CompressionTools::toolItems());
-    m_tools->setMaxVisibleItems(10);
+    comboboxTools = list(this, "comboboxTools", 8, 8, 248);
+    comboboxTools->addItems(CompressionTools::toolItems());
+    comboboxTools->setMaxVisibleItems(10);
 
-    m_group = NewControl<QGroupBox>(this, "groupboxCompressAudio", { 8, 40, 248, 224 });
+    groupboxCompressAudio = NewControl<QGroupBox>(this, "groupboxCompressAudio", { 8, 40, 248, 224 });
 
-    m_lblCompressor = label(m_group, "lblCompressor", "Select Compressor", leftColumn, 24);
-    m_compressor = list(m_group, "comboboxCompressor", leftColumn, 40);
-    m_compressor->addItems(CompressionTools::compressorItems());
-    m_compressor->setToolTip(QStringLiteral("Select a compressor"));
+    lblCompressor = label(groupboxCompressAudio, "lblCompressor", "Select Compressor", leftColumn, 24);
+    comboboxCompressor = list(groupboxCompressAudio, "comboboxCompressor", leftColumn, 40);
+    comboboxCompressor->addItems(CompressionTools::compressorItems());
+    comboboxCompressor->setToolTip(QStringLiteral("Select a compressor"));
 
-    m_lblMode = label(m_group, "lblMode", "Select Mode", leftColumn, 72);
-    m_mode = list(m_group, "comboboxMode", leftColumn, 88);
-    m_mode->addItems(CompressionTools::modeItems());
-    m_mode->setToolTip(QStringLiteral("Select a compression mode"));
+    lblMode = label(groupboxCompressAudio, "lblMode", "Select Mode", leftColumn, 72);
+    comboboxMode = list(groupboxCompressAudio, "comboboxMode", leftColumn, 88);
+    comboboxMode->addItems(CompressionTools::modeItems());
+    comboboxMode->setToolTip(QStringLiteral("Select a compression mode"));
 
-    m_lblABR = label(m_group, "lblABR", "ABR Bitrate", leftColumn, 120);
-    m_abr = NewControl<QSpinBox>(m_group, "spineditABR", { leftColumn, 136, listWidth, 21 });
+    lblABR = label(groupboxCompressAudio, "lblABR", "ABR Bitrate", leftColumn, 120);
+    spineditABR = NewControl<QSpinBox>(groupboxCompressAudio, "spineditABR", { leftColumn, 136, listWidth, 21 });
 
-    m_lblVBRmin = label(m_group, "lblVBRmin", "Min VBR Bitrate", rightColumn, 72);
-    m_vbrMin = list(m_group, "comboboxVBRmin", rightColumn, 88);
-    m_lblVBRmax = label(m_group, "lblVBRmax", "Max VBR Bitrate", rightColumn, 120);
-    m_vbrMax = list(m_group, "comboboxVBRmax", rightColumn, 136);
-    m_lblVBRquality = label(m_group, "lblVBRquality", "VBR Quality", leftColumn, lowerQualityRow);
-    m_vbrQuality = list(m_group, "comboboxVBRquality", leftColumn, lowerQualityRow + 16);
-    m_lblMPEGquality = label(m_group, "lblMPEGquality", "MPEG Quality", rightColumn, lowerQualityRow);
-    m_mpegQuality = list(m_group, "comboboxMPEGquality", rightColumn, lowerQualityRow + 16);
+    lblVBRmin = label(groupboxCompressAudio, "lblVBRmin", "Min VBR Bitrate", rightColumn, 72);
+    comboboxVBRmin = list(groupboxCompressAudio, "comboboxVBRmin", rightColumn, 88);
+    lblVBRmax = label(groupboxCompressAudio, "lblVBRmax", "Max VBR Bitrate", rightColumn, 120);
+    comboboxVBRmax = list(groupboxCompressAudio, "comboboxVBRmax", rightColumn, 136);
+    lblVBRquality = label(groupboxCompressAudio, "lblVBRquality", "VBR Quality", leftColumn, lowerQualityRow);
+    comboboxVBRquality = list(groupboxCompressAudio, "comboboxVBRquality", leftColumn, lowerQualityRow + 16);
+    lblMPEGquality = label(groupboxCompressAudio, "lblMPEGquality", "MPEG Quality", rightColumn, lowerQualityRow);
+    comboboxMPEGquality = list(groupboxCompressAudio, "comboboxMPEGquality", rightColumn, lowerQualityRow + 16);
 
     // In the place of the mode list when it shows.
-    m_lblCommandLine = label(m_group, "lblCommandLine", "Command Line", leftColumn, 72);
-    m_flac = NewControl<QLineEdit>(
-        m_group, "editFLAC", { leftColumn, 88, 232, 21 }, CompressionTools::EncoderChoices().flacOptions);
-    m_lblCommandLine->hide();
-    m_flac->hide();
+    lblCommandLine = label(groupboxCompressAudio, "lblCommandLine", "Command Line", leftColumn, 72);
+    editFLAC = NewControl<QLineEdit>(
+        groupboxCompressAudio, "editFLAC", { leftColumn, 88, 232, 21 }, CompressionTools::EncoderChoices().flacOptions);
+    lblCommandLine->hide();
+    editFLAC->hide();
 
-    m_defaults = NewControl<QPushButton>(this, "btnDefaults", { 8, 274, 75, 25 }, QStringLiteral("Defaults"));
-    m_defaults->setToolTip(QStringLiteral("Restore the default values"));
-    m_go = NewControl<QPushButton>(this, "btnGo", { 181, 274, 75, 25 }, QStringLiteral("Go"));
-    m_go->setToolTip(QStringLiteral("Start the encoding"));
-    m_go->setAutoDefault(false);
-    m_defaults->setAutoDefault(false);
+    btnDefaults = NewControl<QPushButton>(this, "btnDefaults", { 8, 274, 75, 25 }, QStringLiteral("Defaults"));
+    btnDefaults->setToolTip(QStringLiteral("Restore the default values"));
+    btnGo = NewControl<QPushButton>(this, "btnGo", { 181, 274, 75, 25 }, QStringLiteral("Go"));
+    btnGo->setToolTip(QStringLiteral("Start the encoding"));
+    btnGo->setAutoDefault(false);
+    btnDefaults->setAutoDefault(false);
 
     m_openTitle = QStringLiteral("Select a monster.sou file");
     m_openFilter = CompressionTools::tool(0).filter;
@@ -135,23 +135,23 @@ void Ttoolsfrm::createControls()
 
 void Ttoolsfrm::connectControls()
 {
-    connect(m_tools, &QComboBox::activated, this, &Ttoolsfrm::comboboxToolsChange);
-    connect(m_compressor, &QComboBox::activated, this, &Ttoolsfrm::comboboxCompressorChange);
-    for (QComboBox *box : { m_mode, m_vbrMin, m_vbrMax, m_mpegQuality, m_vbrQuality })
+    connect(comboboxTools, &QComboBox::activated, this, &Ttoolsfrm::comboboxToolsChange);
+    connect(comboboxCompressor, &QComboBox::activated, this, &Ttoolsfrm::comboboxCompressorChange);
+    for (QComboBox *box : { comboboxMode, comboboxVBRmin, comboboxVBRmax, comboboxMPEGquality, comboboxVBRquality })
         connect(box, &QComboBox::activated, this, &Ttoolsfrm::comboboxModeChange);
-    m_vbrMin->installEventFilter(this);
-    m_vbrMax->installEventFilter(this);
-    connect(m_defaults, &QPushButton::clicked, this, &Ttoolsfrm::btnDefaultsClick);
-    connect(m_go, &QPushButton::clicked, this, &Ttoolsfrm::btnGoClick);
+    comboboxVBRmin->installEventFilter(this);
+    comboboxVBRmax->installEventFilter(this);
+    connect(btnDefaults, &QPushButton::clicked, this, &Ttoolsfrm::btnDefaultsClick);
+    connect(btnGo, &QPushButton::clicked, this, &Ttoolsfrm::btnGoClick);
 }
 
 bool Ttoolsfrm::eventFilter(QObject *watched, QEvent *event)
 {
     // Opening its own list is no exit from the box.
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-        if (watched == m_vbrMin)
+        if (watched == comboboxVBRmin)
             comboboxVBRminExit();
-        else if (watched == m_vbrMax)
+        else if (watched == comboboxVBRmax)
             comboboxVBRmaxExit();
     }
     return QDialog::eventFilter(watched, event);
@@ -162,14 +162,14 @@ void Ttoolsfrm::FormCreate(const QFont &mainFont)
     QFont f = font();
     f.setFamily(mainFont.family());
     setFont(f);
-    m_tools->setCurrentIndex(0);
+    comboboxTools->setCurrentIndex(0);
     comboboxToolsChange();
 }
 
 void Ttoolsfrm::comboboxToolsChange()
 {
-    const CompressionTools::ToolInfo &tool = CompressionTools::tool(m_tools->currentIndex());
-    m_group->setTitle(tool.groupCaption);
+    const CompressionTools::ToolInfo &tool = CompressionTools::tool(comboboxTools->currentIndex());
+    groupboxCompressAudio->setTitle(tool.groupCaption);
     m_openFilter = tool.filter;
     if (m_toolsChecked)
         applyAbrOffer();
@@ -177,25 +177,25 @@ void Ttoolsfrm::comboboxToolsChange()
 
 void Ttoolsfrm::applyAbrOffer()
 {
-    const InstalledTools::AbrOffer offer
-        = InstalledTools::abrOffer(m_tools->currentIndex(), CompressionFiles::toolsFolder(Paths::launcherFolder()));
-    auto *modes = qobject_cast<QStandardItemModel *>(m_mode->model());
+    const InstalledTools::AbrOffer offer = InstalledTools::abrOffer(
+        comboboxTools->currentIndex(), CompressionFiles::toolsFolder(Paths::launcherFolder()));
+    auto *modes = qobject_cast<QStandardItemModel *>(comboboxMode->model());
     if (QStandardItem *abr = modes ? modes->item(static_cast<int>(Mp3Mode::Abr)) : nullptr) {
         abr->setEnabled(offer.offered);
         abr->setToolTip(offer.hint);
     }
     const QString abrHint = offer.offered ? QStringLiteral("Min=4 Max=310 (Default=256)") : offer.hint;
-    m_abr->setToolTip(abrHint);
-    m_lblABR->setToolTip(offer.offered ? QString() : offer.hint);
-    if (!offer.offered && m_mode->currentIndex() == static_cast<int>(Mp3Mode::Abr)) {
-        m_mode->setCurrentIndex(static_cast<int>(Mp3Mode::Vbr));
+    spineditABR->setToolTip(abrHint);
+    lblABR->setToolTip(offer.offered ? QString() : offer.hint);
+    if (!offer.offered && comboboxMode->currentIndex() == static_cast<int>(Mp3Mode::Abr)) {
+        comboboxMode->setCurrentIndex(static_cast<int>(Mp3Mode::Vbr));
         comboboxModeChange();
     }
 }
 
 Compressor Ttoolsfrm::compressor() const
 {
-    return static_cast<Compressor>(qBound(0, m_compressor->currentIndex(), 2));
+    return static_cast<Compressor>(qBound(0, comboboxCompressor->currentIndex(), 2));
 }
 
 void Ttoolsfrm::comboboxCompressorChange()
@@ -223,29 +223,31 @@ void Ttoolsfrm::fillList(QComboBox *box, const QStringList &items, const QString
 
 void Ttoolsfrm::setMp3ControlsVisible(bool visible)
 {
-    for (QWidget *w : std::initializer_list<QWidget *> { m_lblMode, m_mode, m_lblABR, m_abr, m_lblVBRmin, m_vbrMin,
-             m_lblVBRmax, m_vbrMax, m_lblVBRquality, m_vbrQuality, m_lblMPEGquality, m_mpegQuality })
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { lblMode, comboboxMode, lblABR, spineditABR, lblVBRmin, comboboxVBRmin,
+            lblVBRmax, comboboxVBRmax, lblVBRquality, comboboxVBRquality, lblMPEGquality, comboboxMPEGquality })
         w->setVisible(visible);
 }
 
 void Ttoolsfrm::SetupMp3Controls()
 {
     const EncoderChoices d = CompressionTools::defaultsFor(Compressor::Mp3);
-    m_abr->setRange(CompressionTools::abrMinimum, CompressionTools::abrMaximum);
-    if (m_abr->toolTip().isEmpty())
-        m_abr->setToolTip(QStringLiteral("Min=4 Max=310 (Default=256)"));
-    m_abr->setValue(d.abrBitrate);
+    spineditABR->setRange(CompressionTools::abrMinimum, CompressionTools::abrMaximum);
+    if (spineditABR->toolTip().isEmpty())
+        spineditABR->setToolTip(QStringLiteral("Min=4 Max=310 (Default=256)"));
+    spineditABR->setValue(d.abrBitrate);
     const QString bitrateHint = QStringLiteral("Min=8 Max=160 (Default=24)");
-    fillList(m_vbrMin, CompressionTools::mp3Bitrates(), d.vbrMin, bitrateHint);
-    fillList(m_vbrMax, CompressionTools::mp3Bitrates(), d.vbrMax, bitrateHint);
-    fillList(m_vbrQuality, CompressionTools::qualityItems(9), d.vbrQuality, QStringLiteral("0=Best (Default=4)"));
-    m_lblVBRquality->setText(QStringLiteral("VBR Quality"));
-    m_lblVBRquality->adjustSize();
-    placeUnder(m_lblVBRquality, m_vbrQuality, leftColumn, lowerQualityRow);
-    fillList(m_mpegQuality, CompressionTools::qualityItems(9), d.mpegQuality, QStringLiteral("0=Best (Default=2)"));
-    m_lblCommandLine->hide();
-    m_flac->hide();
-    m_mode->setCurrentIndex(static_cast<int>(d.mode));
+    fillList(comboboxVBRmin, CompressionTools::mp3Bitrates(), d.vbrMin, bitrateHint);
+    fillList(comboboxVBRmax, CompressionTools::mp3Bitrates(), d.vbrMax, bitrateHint);
+    fillList(comboboxVBRquality, CompressionTools::qualityItems(9), d.vbrQuality, QStringLiteral("0=Best (Default=4)"));
+    lblVBRquality->setText(QStringLiteral("VBR Quality"));
+    lblVBRquality->adjustSize();
+    placeUnder(lblVBRquality, comboboxVBRquality, leftColumn, lowerQualityRow);
+    fillList(
+        comboboxMPEGquality, CompressionTools::qualityItems(9), d.mpegQuality, QStringLiteral("0=Best (Default=2)"));
+    lblCommandLine->hide();
+    editFLAC->hide();
+    comboboxMode->setCurrentIndex(static_cast<int>(d.mode));
     setMp3ControlsVisible(true);
     comboboxModeChange();
 }
@@ -253,17 +255,18 @@ void Ttoolsfrm::SetupMp3Controls()
 void Ttoolsfrm::SetupVorbisControls()
 {
     const EncoderChoices d = CompressionTools::defaultsFor(Compressor::Vorbis);
-    fillList(m_vbrQuality, CompressionTools::qualityItems(10), d.vbrQuality, QStringLiteral("10=Best (Default=3)"));
-    m_lblVBRquality->setText(QStringLiteral("Quality"));
-    m_lblVBRquality->adjustSize();
-    placeUnder(m_lblVBRquality, m_vbrQuality, leftColumn, upperQualityRow);
-    fillList(m_vbrMin, CompressionTools::vorbisBitrates(), d.vbrMin, QStringLiteral("Default=None"));
-    fillList(m_vbrMax, CompressionTools::vorbisBitrates(), d.vbrMax, QStringLiteral("Default=None"));
+    fillList(
+        comboboxVBRquality, CompressionTools::qualityItems(10), d.vbrQuality, QStringLiteral("10=Best (Default=3)"));
+    lblVBRquality->setText(QStringLiteral("Quality"));
+    lblVBRquality->adjustSize();
+    placeUnder(lblVBRquality, comboboxVBRquality, leftColumn, upperQualityRow);
+    fillList(comboboxVBRmin, CompressionTools::vorbisBitrates(), d.vbrMin, QStringLiteral("Default=None"));
+    fillList(comboboxVBRmax, CompressionTools::vorbisBitrates(), d.vbrMax, QStringLiteral("Default=None"));
     setMp3ControlsVisible(false);
-    m_lblCommandLine->hide();
-    m_flac->hide();
+    lblCommandLine->hide();
+    editFLAC->hide();
     for (QWidget *w : std::initializer_list<QWidget *> {
-             m_lblVBRmin, m_vbrMin, m_lblVBRmax, m_vbrMax, m_lblVBRquality, m_vbrQuality }) {
+             lblVBRmin, comboboxVBRmin, lblVBRmax, comboboxVBRmax, lblVBRquality, comboboxVBRquality }) {
         w->setEnabled(true);
         w->show();
     }
@@ -272,32 +275,32 @@ void Ttoolsfrm::SetupVorbisControls()
 void Ttoolsfrm::SetupFlacControls()
 {
     setMp3ControlsVisible(false);
-    m_lblCommandLine->show();
-    m_flac->show();
+    lblCommandLine->show();
+    editFLAC->show();
 }
 
 void Ttoolsfrm::comboboxModeChange()
 {
     if (compressor() != Compressor::Mp3)
         return;
-    const bool vbr = m_mode->currentIndex() != static_cast<int>(Mp3Mode::Abr);
-    m_lblABR->setEnabled(!vbr);
-    m_abr->setEnabled(!vbr);
+    const bool vbr = comboboxMode->currentIndex() != static_cast<int>(Mp3Mode::Abr);
+    lblABR->setEnabled(!vbr);
+    spineditABR->setEnabled(!vbr);
     for (QWidget *w : std::initializer_list<QWidget *> {
-             m_lblVBRmin, m_vbrMin, m_lblVBRmax, m_vbrMax, m_lblVBRquality, m_vbrQuality })
+             lblVBRmin, comboboxVBRmin, lblVBRmax, comboboxVBRmax, lblVBRquality, comboboxVBRquality })
         w->setEnabled(vbr);
 }
 
 void Ttoolsfrm::comboboxVBRminExit()
 {
-    if (m_vbrMax->currentIndex() < m_vbrMin->currentIndex())
-        m_vbrMin->setCurrentIndex(m_vbrMax->currentIndex());
+    if (comboboxVBRmax->currentIndex() < comboboxVBRmin->currentIndex())
+        comboboxVBRmin->setCurrentIndex(comboboxVBRmax->currentIndex());
 }
 
 void Ttoolsfrm::comboboxVBRmaxExit()
 {
-    if (m_vbrMax->currentIndex() < m_vbrMin->currentIndex())
-        m_vbrMax->setCurrentIndex(m_vbrMin->currentIndex());
+    if (comboboxVBRmax->currentIndex() < comboboxVBRmin->currentIndex())
+        comboboxVBRmax->setCurrentIndex(comboboxVBRmin->currentIndex());
 }
 
 void Ttoolsfrm::btnDefaultsClick()
@@ -305,21 +308,21 @@ void Ttoolsfrm::btnDefaultsClick()
     const EncoderChoices d = CompressionTools::defaultsFor(compressor());
     switch (compressor()) {
     case Compressor::Mp3:
-        m_abr->setValue(d.abrBitrate);
-        m_vbrMin->setCurrentIndex(m_vbrMin->findText(d.vbrMin));
-        m_vbrMax->setCurrentIndex(m_vbrMax->findText(d.vbrMax));
-        m_vbrQuality->setCurrentIndex(m_vbrQuality->findText(d.vbrQuality));
-        m_mpegQuality->setCurrentIndex(m_mpegQuality->findText(d.mpegQuality));
-        m_mode->setCurrentIndex(static_cast<int>(d.mode));
+        spineditABR->setValue(d.abrBitrate);
+        comboboxVBRmin->setCurrentIndex(comboboxVBRmin->findText(d.vbrMin));
+        comboboxVBRmax->setCurrentIndex(comboboxVBRmax->findText(d.vbrMax));
+        comboboxVBRquality->setCurrentIndex(comboboxVBRquality->findText(d.vbrQuality));
+        comboboxMPEGquality->setCurrentIndex(comboboxMPEGquality->findText(d.mpegQuality));
+        comboboxMode->setCurrentIndex(static_cast<int>(d.mode));
         comboboxModeChange();
         break;
     case Compressor::Vorbis:
-        m_vbrMin->setCurrentIndex(m_vbrMin->findText(d.vbrMin));
-        m_vbrMax->setCurrentIndex(m_vbrMax->findText(d.vbrMax));
-        m_vbrQuality->setCurrentIndex(m_vbrQuality->findText(d.vbrQuality));
+        comboboxVBRmin->setCurrentIndex(comboboxVBRmin->findText(d.vbrMin));
+        comboboxVBRmax->setCurrentIndex(comboboxVBRmax->findText(d.vbrMax));
+        comboboxVBRquality->setCurrentIndex(comboboxVBRquality->findText(d.vbrQuality));
         break;
     case Compressor::Flac:
-        m_flac->setText(d.flacOptions);
+        editFLAC->setText(d.flacOptions);
         break;
     }
 }
@@ -328,13 +331,13 @@ EncoderChoices Ttoolsfrm::choices() const
 {
     EncoderChoices c;
     c.compressor = compressor();
-    c.mode = m_mode->currentIndex() == static_cast<int>(Mp3Mode::Abr) ? Mp3Mode::Abr : Mp3Mode::Vbr;
-    c.abrBitrate = m_abr->value();
-    c.vbrMin = m_vbrMin->currentText();
-    c.vbrMax = m_vbrMax->currentText();
-    c.vbrQuality = m_vbrQuality->currentText();
-    c.mpegQuality = m_mpegQuality->currentText();
-    c.flacOptions = m_flac->text();
+    c.mode = comboboxMode->currentIndex() == static_cast<int>(Mp3Mode::Abr) ? Mp3Mode::Abr : Mp3Mode::Vbr;
+    c.abrBitrate = spineditABR->value();
+    c.vbrMin = comboboxVBRmin->currentText();
+    c.vbrMax = comboboxVBRmax->currentText();
+    c.vbrQuality = comboboxVBRquality->currentText();
+    c.mpegQuality = comboboxMPEGquality->currentText();
+    c.flacOptions = editFLAC->text();
     return c;
 }
 
@@ -348,7 +351,7 @@ void Ttoolsfrm::btnGoClick()
     const QString chosen = OpenDialog::choose(this, m_openTitle, m_openFilter);
     if (chosen.isEmpty())
         return;
-    CompressionJob job(m_tools->currentIndex(), choices(), chosen, Paths::launcherFolder(), m_versionText);
+    CompressionJob job(comboboxTools->currentIndex(), choices(), chosen, Paths::launcherFolder(), m_versionText);
     if (job.resultAlreadyThere()
         && MessageBoxes::confirm(this, job.overwriteQuestion(), { QStringLiteral("OK"), QStringLiteral("Cancel") })
             != 1)

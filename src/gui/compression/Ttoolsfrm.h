@@ -62,26 +62,27 @@ private:
     // Runs the job, in a terminal or in a window of its own.
     bool runJob(const CompressionJob &job);
 
-    QComboBox *m_tools = nullptr;
-    QGroupBox *m_group = nullptr;
-    QLabel *m_lblCompressor = nullptr;
-    QComboBox *m_compressor = nullptr;
-    QLabel *m_lblMode = nullptr;
-    QComboBox *m_mode = nullptr;
-    QLabel *m_lblABR = nullptr;
-    QSpinBox *m_abr = nullptr;
-    QLabel *m_lblVBRmin = nullptr;
-    QComboBox *m_vbrMin = nullptr;
-    QLabel *m_lblVBRmax = nullptr;
-    QComboBox *m_vbrMax = nullptr;
-    QLabel *m_lblVBRquality = nullptr;
-    QComboBox *m_vbrQuality = nullptr;
-    QLabel *m_lblMPEGquality = nullptr;
-    QComboBox *m_mpegQuality = nullptr;
-    QLabel *m_lblCommandLine = nullptr;
-    QLineEdit *m_flac = nullptr;
-    QPushButton *m_go = nullptr;
-    QPushButton *m_defaults = nullptr;
+    // Controls, each named (setObjectName) as its member, for the tests.
+    QComboBox *comboboxTools = nullptr;
+    QGroupBox *groupboxCompressAudio = nullptr;
+    QLabel *lblCompressor = nullptr;
+    QComboBox *comboboxCompressor = nullptr;
+    QLabel *lblMode = nullptr;
+    QComboBox *comboboxMode = nullptr;
+    QLabel *lblABR = nullptr;
+    QSpinBox *spineditABR = nullptr;
+    QLabel *lblVBRmin = nullptr;
+    QComboBox *comboboxVBRmin = nullptr;
+    QLabel *lblVBRmax = nullptr;
+    QComboBox *comboboxVBRmax = nullptr;
+    QLabel *lblVBRquality = nullptr;
+    QComboBox *comboboxVBRquality = nullptr;
+    QLabel *lblMPEGquality = nullptr;
+    QComboBox *comboboxMPEGquality = nullptr;
+    QLabel *lblCommandLine = nullptr;
+    QLineEdit *editFLAC = nullptr;
+    QPushButton *btnGo = nullptr;
+    QPushButton *btnDefaults = nullptr;
 
     QString m_openTitle;
     QString m_openFilter;

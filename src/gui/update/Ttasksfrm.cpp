@@ -66,73 +66,73 @@ Ttasksfrm::Ttasksfrm(QWidget *parent)
 
 void Ttasksfrm::createControls()
 {
-    m_lblHeader = label(this, "lblHeader",
+    lblHeader = label(this, "lblHeader",
         QStringLiteral("Here, you can schedule the downloading of ScummVM Daily Builds. A windows scheduled task will "
                        "be created, and at the specified time Ravolt will automatically and silently download and "
                        "install the latest ScummVM Daily Build."),
         { 8, 6, 279, 66 }, true);
 
-    m_lblType = label(this, "lblType", QStringLiteral("Choose a schedule type..."), { 8, 75, 170, 14 });
-    m_comboboxtype = NewControl<QComboBox>(this, "comboboxtype", { 8, 89, 170, 21 });
-    m_comboboxtype->addItems({ QStringLiteral("Daily"), QStringLiteral("Weekly") });
-    m_comboboxtype->setCurrentIndex(-1);
+    lblType = label(this, "lblType", QStringLiteral("Choose a schedule type..."), { 8, 75, 170, 14 });
+    comboboxtype = NewControl<QComboBox>(this, "comboboxtype", { 8, 89, 170, 21 });
+    comboboxtype->addItems({ QStringLiteral("Daily"), QStringLiteral("Weekly") });
+    comboboxtype->setCurrentIndex(-1);
 
-    m_lblDays = label(this, "lblDays", QStringLiteral("Run on..."), { 186, 75, 101, 14 });
-    m_checklistboxDays = NewControl<QListWidget>(this, "checklistboxDays", { 186, 89, 101, 104 });
+    lblDays = label(this, "lblDays", QStringLiteral("Run on..."), { 186, 75, 101, 14 });
+    checklistboxDays = NewControl<QListWidget>(this, "checklistboxDays", { 186, 89, 101, 104 });
     for (const char *day : { "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday" }) {
-        auto *item = new QListWidgetItem(QString::fromLatin1(day), m_checklistboxDays);
+        auto *item = new QListWidgetItem(QString::fromLatin1(day), checklistboxDays);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    m_checklistboxDays->setEnabled(false);
+    checklistboxDays->setEnabled(false);
 
-    m_lblStartOn = label(this, "lblStartOn", QStringLiteral("Beginning on the..."), { 8, 196, 279, 14 });
-    m_datetimeStartOn = NewControl<QDateEdit>(this, "datetimeStartOn", { 8, 210, 279, 21 });
-    m_datetimeStartOn->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
-    m_datetimeStartOn->setCalendarPopup(true);
+    lblStartOn = label(this, "lblStartOn", QStringLiteral("Beginning on the..."), { 8, 196, 279, 14 });
+    datetimeStartOn = NewControl<QDateEdit>(this, "datetimeStartOn", { 8, 210, 279, 21 });
+    datetimeStartOn->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    datetimeStartOn->setCalendarPopup(true);
 
-    m_lblStartAt = label(this, "lblStartAt", QStringLiteral("Run at..."), { 8, 239, 70, 14 });
-    m_datetimeStartAt = NewControl<QTimeEdit>(this, "datetimeStartAt", { 80, 235, 100, 21 });
-    m_datetimeStartAt->setDisplayFormat(withoutZone(QLocale().timeFormat(QLocale::LongFormat)));
+    lblStartAt = label(this, "lblStartAt", QStringLiteral("Run at..."), { 8, 239, 70, 14 });
+    datetimeStartAt = NewControl<QTimeEdit>(this, "datetimeStartAt", { 80, 235, 100, 21 });
+    datetimeStartAt->setDisplayFormat(withoutZone(QLocale().timeFormat(QLocale::LongFormat)));
 
-    m_lblRunAs = label(this, "lblRunAs", QStringLiteral("Run as..."), { 8, 260, 279, 14 });
-    m_editRunAs = NewControl<QLineEdit>(this, "editRunAs", { 8, 274, 279, 21 });
-    m_lblRunAsExplain = label(this, "lblRunAsExplain",
+    lblRunAs = label(this, "lblRunAs", QStringLiteral("Run as..."), { 8, 260, 279, 14 });
+    editRunAs = NewControl<QLineEdit>(this, "editRunAs", { 8, 274, 279, 21 });
+    lblRunAsExplain = label(this, "lblRunAsExplain",
         QStringLiteral("You need to specify a windows account name. The above name is the name of the currently "
                        "logged on account. This should be fine in most cases."),
         { 8, 298, 279, 40 }, true);
 
-    m_lblPassword = label(this, "lblPassword", QStringLiteral("Password"), { 8, 340, 279, 14 });
-    m_editPassword = NewControl<QLineEdit>(this, "editPassword", { 8, 354, 279, 21 });
-    m_editPassword->setEchoMode(QLineEdit::Password);
-    m_lblPasswordExplain = label(this, "lblPasswordExplain",
+    lblPassword = label(this, "lblPassword", QStringLiteral("Password"), { 8, 340, 279, 14 });
+    editPassword = NewControl<QLineEdit>(this, "editPassword", { 8, 354, 279, 21 });
+    editPassword->setEchoMode(QLineEdit::Password);
+    lblPasswordExplain = label(this, "lblPasswordExplain",
         QStringLiteral("If your windows account has a password enter it here. Otherwise leave this blank."),
         { 8, 378, 279, 28 }, true);
 
-    m_btnApply = NewControl<QPushButton>(this, "btnApply", { 124, 406, 75, 23 }, QStringLiteral("Apply"));
-    m_btnApply->setEnabled(false);
-    m_btnDelete = NewControl<QPushButton>(this, "btnDelete", { 207, 406, 80, 23 }, QStringLiteral("Delete Task"));
-    m_btnDelete->setEnabled(false);
-    m_btnApply->setAutoDefault(false);
-    m_btnDelete->setAutoDefault(false);
+    btnApply = NewControl<QPushButton>(this, "btnApply", { 124, 406, 75, 23 }, QStringLiteral("Apply"));
+    btnApply->setEnabled(false);
+    btnDelete = NewControl<QPushButton>(this, "btnDelete", { 207, 406, 80, 23 }, QStringLiteral("Delete Task"));
+    btnDelete->setEnabled(false);
+    btnApply->setAutoDefault(false);
+    btnDelete->setAutoDefault(false);
 }
 
 void Ttasksfrm::connectControls()
 {
     // User changes only: the showing of a task runs the handlers itself.
-    connect(m_comboboxtype, &QComboBox::activated, this, ShowingFailures(this, &Ttasksfrm::comboboxtypeChange));
+    connect(comboboxtype, &QComboBox::activated, this, ShowingFailures(this, &Ttasksfrm::comboboxtypeChange));
     connect(
-        m_checklistboxDays, &QListWidget::itemChanged, this, ShowingFailures(this, &Ttasksfrm::checklistboxDaysClick));
-    connect(m_btnApply, &QPushButton::clicked, this, ShowingFailures(this, &Ttasksfrm::btnApplyClick));
-    connect(m_btnDelete, &QPushButton::clicked, this, ShowingFailures(this, &Ttasksfrm::btnDeleteClick));
+        checklistboxDays, &QListWidget::itemChanged, this, ShowingFailures(this, &Ttasksfrm::checklistboxDaysClick));
+    connect(btnApply, &QPushButton::clicked, this, ShowingFailures(this, &Ttasksfrm::btnApplyClick));
+    connect(btnDelete, &QPushButton::clicked, this, ShowingFailures(this, &Ttasksfrm::btnDeleteClick));
 }
 
 void Ttasksfrm::FormCreate()
 {
-    m_editRunAs->setText(SystemInfo::userName());
+    editRunAs->setText(SystemInfo::userName());
     const QDateTime now = QDateTime::currentDateTime();
-    m_datetimeStartAt->setTime(now.time());
-    m_datetimeStartOn->setDate(now.date());
+    datetimeStartAt->setTime(now.time());
+    datetimeStartOn->setDate(now.date());
 }
 
 void Ttasksfrm::showEvent(QShowEvent *event)
@@ -157,7 +157,7 @@ void Ttasksfrm::FormShow()
         }
         const int index = FindUpdateTask();
         if (index >= 0) {
-            m_btnDelete->setEnabled(true);
+            btnDelete->setEnabled(true);
             ShowUpdateTask(index);
         }
     });
@@ -182,14 +182,14 @@ void Ttasksfrm::ShowUpdateTask(int index)
     const std::optional<UpdateTask::Shown> shown = UpdateTask::showUpdateTask(taskList(), index);
     if (!shown)
         return;
-    m_comboboxtype->setCurrentIndex(shown->weekly ? 1 : 0);
-    m_datetimeStartOn->setDate(shown->startTime.date());
-    m_datetimeStartAt->setTime(shown->startTime.time());
-    m_editRunAs->setText(shown->account);
+    comboboxtype->setCurrentIndex(shown->weekly ? 1 : 0);
+    datetimeStartOn->setDate(shown->startTime.date());
+    datetimeStartAt->setTime(shown->startTime.time());
+    editRunAs->setText(shown->account);
     if (shown->weekly) {
-        const QSignalBlocker blocker(m_checklistboxDays);
-        for (int day = 0; day < m_checklistboxDays->count() && day < shown->days.size(); ++day)
-            m_checklistboxDays->item(day)->setCheckState(shown->days[day] ? Qt::Checked : Qt::Unchecked);
+        const QSignalBlocker blocker(checklistboxDays);
+        for (int day = 0; day < checklistboxDays->count() && day < shown->days.size(); ++day)
+            checklistboxDays->item(day)->setCheckState(shown->days[day] ? Qt::Checked : Qt::Unchecked);
     }
     comboboxtypeChange();
 }
@@ -197,8 +197,8 @@ void Ttasksfrm::ShowUpdateTask(int index)
 QList<bool> Ttasksfrm::checkedDays() const
 {
     QList<bool> days;
-    for (int day = 0; day < m_checklistboxDays->count(); ++day)
-        days.append(m_checklistboxDays->item(day)->checkState() == Qt::Checked);
+    for (int day = 0; day < checklistboxDays->count(); ++day)
+        days.append(checklistboxDays->item(day)->checkState() == Qt::Checked);
     return days;
 }
 
@@ -214,34 +214,34 @@ int Ttasksfrm::DaysOfWeekMask() const
 
 void Ttasksfrm::comboboxtypeChange()
 {
-    const QString type = m_comboboxtype->currentText();
+    const QString type = comboboxtype->currentText();
     if (type == QLatin1String("Daily")) {
-        m_checklistboxDays->setEnabled(false);
-        m_btnApply->setEnabled(true);
+        checklistboxDays->setEnabled(false);
+        btnApply->setEnabled(true);
     } else if (type == QLatin1String("Weekly")) {
-        m_checklistboxDays->setEnabled(true);
-        m_btnApply->setEnabled(anyDayChecked());
+        checklistboxDays->setEnabled(true);
+        btnApply->setEnabled(anyDayChecked());
     }
 }
 
 void Ttasksfrm::checklistboxDaysClick()
 {
-    m_btnApply->setEnabled(anyDayChecked());
+    btnApply->setEnabled(anyDayChecked());
 }
 
 void Ttasksfrm::btnApplyClick()
 {
     UpdateTask::Schedule schedule;
-    schedule.weekly = m_checklistboxDays->isEnabled();
+    schedule.weekly = checklistboxDays->isEnabled();
     schedule.daysMask = DaysOfWeekMask();
-    schedule.startOn = m_datetimeStartOn->date();
-    schedule.startAt = m_datetimeStartAt->time();
-    schedule.account = m_editRunAs->text();
-    schedule.password = m_editPassword->text();
+    schedule.startOn = datetimeStartOn->date();
+    schedule.startAt = datetimeStartAt->time();
+    schedule.account = editRunAs->text();
+    schedule.password = editPassword->text();
     schedule.program = Paths::executablePath();
     schedule.workingFolder = Paths::launcherFolder();
     const QString account = UpdateTask::apply(taskList(), schedule);
-    m_btnDelete->setEnabled(true);
+    btnDelete->setEnabled(true);
     Preferences::write(Preferences::taskaccount, account);
     const QString warning = taskList().notRunningWarning();
     if (!warning.isEmpty())
@@ -251,5 +251,5 @@ void Ttasksfrm::btnApplyClick()
 void Ttasksfrm::btnDeleteClick()
 {
     if (UpdateTask::remove(taskList()))
-        m_btnDelete->setEnabled(false);
+        btnDelete->setEnabled(false);
 }

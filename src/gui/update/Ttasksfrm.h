@@ -43,21 +43,22 @@ private:
     // The scheduler, pointed at the account the task was last applied for.
     TaskScheduler &taskList();
 
-    QLabel *m_lblHeader = nullptr;
-    QLabel *m_lblType = nullptr;
-    QComboBox *m_comboboxtype = nullptr;
-    QLabel *m_lblDays = nullptr;
-    QListWidget *m_checklistboxDays = nullptr;
-    QLabel *m_lblStartOn = nullptr;
-    QDateEdit *m_datetimeStartOn = nullptr;
-    QLabel *m_lblStartAt = nullptr;
-    QTimeEdit *m_datetimeStartAt = nullptr;
-    QLabel *m_lblRunAs = nullptr;
-    QLineEdit *m_editRunAs = nullptr;
-    QLabel *m_lblRunAsExplain = nullptr;
-    QLabel *m_lblPassword = nullptr;
-    QLineEdit *m_editPassword = nullptr;
-    QLabel *m_lblPasswordExplain = nullptr;
-    QPushButton *m_btnApply = nullptr;
-    QPushButton *m_btnDelete = nullptr;
+    // Controls, each named (setObjectName) as its member, for the tests.
+    QLabel *lblHeader = nullptr;
+    QLabel *lblType = nullptr;
+    QComboBox *comboboxtype = nullptr;
+    QLabel *lblDays = nullptr;
+    QListWidget *checklistboxDays = nullptr;
+    QLabel *lblStartOn = nullptr;
+    QDateEdit *datetimeStartOn = nullptr;
+    QLabel *lblStartAt = nullptr;
+    QTimeEdit *datetimeStartAt = nullptr;
+    QLabel *lblRunAs = nullptr;
+    QLineEdit *editRunAs = nullptr;
+    QLabel *lblRunAsExplain = nullptr;
+    QLabel *lblPassword = nullptr;
+    QLineEdit *editPassword = nullptr;
+    QLabel *lblPasswordExplain = nullptr;
+    QPushButton *btnApply = nullptr;
+    QPushButton *btnDelete = nullptr;
 };
