@@ -1,6 +1,7 @@
 #include "common/MainfrmFixture.h"
 
 #include "common/RealScummVM.h"
+#include "common/TestDisplay.h"
 #include "common/TestEnvironment.h"
 #include "formats/TMemIniFile.h"
 #include "launch/InstalledScummVM.h"
@@ -18,7 +19,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QStandardPaths>
 
 #include <xcb/xcb.h>
 
@@ -28,30 +28,7 @@
 namespace
 {
 
-// ScummVM's window on a display: id and size.
-struct ScummVMWindow {
-    quint32 id = 0;
-    QSize size;
-};
-
-// The top windows on a display, as xwininfo lists them.
-QString topWindows(const QString &display)
-{
-    QProcess p;
-    p.start("xwininfo", { "-display", display, "-root", "-children" });
-    if (!p.waitForFinished(5000))
-        return QString();
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-std::optional<ScummVMWindow> findWindow(const QString &display)
-{
-    static const QRegularExpression line("(0x[0-9a-f]+) \"Beneath a Steel Sky\".*?\\s(\\d+)x(\\d+)\\+");
-    const QRegularExpressionMatch m = line.match(topWindows(display));
-    if (!m.hasMatch())
-        return std::nullopt;
-    return ScummVMWindow { m.captured(1).toUInt(nullptr, 16), QSize(m.captured(2).toInt(), m.captured(3).toInt()) };
-}
+using ScummVMWindow = TestDisplay::Window;
 
 qint64 windowProcess(const QString &display, quint32 window)
 {
@@ -129,7 +106,6 @@ class TestScummVMAdapted : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void filterRoundTrip_data();
     void filterRoundTrip();
@@ -147,7 +123,7 @@ private:
     // user does.
     void runAndClose(MainfrmFixture &f, TMainfrm *w, QSize expected, QSize *size);
 
-    QProcess m_xvfb;
+    TestDisplay m_xvfb;
     QString m_display;
 };
 
@@ -157,25 +133,11 @@ void TestScummVMAdapted::initTestCase()
     RAVOLT_REQUIRE_INSTALLED(QFileInfo(RealScummVM::program()).isExecutable(), "ScummVM");
     RAVOLT_REQUIRE_INSTALLED(QFileInfo(RealScummVM::skyData()).isDir(), "Beneath a Steel Sky");
     qputenv("SDL_AUDIODRIVER", "dummy");
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xwininfo").isEmpty())
+    if (!TestDisplay::available())
         return; // the window tests skip with their reason
-    // A display of its own, on a number the server finds free.
-    // Without -noreset the server resets whenever its last client leaves,
-    // and a ScummVM that connects meanwhile finds no display.
-    m_xvfb.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset" });
-    QVERIFY(m_xvfb.waitForStarted(5000));
-    QVERIFY(QTest::qWaitFor([&] { return m_xvfb.canReadLine() || m_xvfb.state() != QProcess::Running; }, 10000));
-    m_display = ":" + QString::fromLatin1(m_xvfb.readLine().trimmed());
-    QVERIFY2(m_display.size() > 1, "Xvfb gave no display");
-}
-
-void TestScummVMAdapted::cleanupTestCase()
-{
-    if (m_xvfb.state() == QProcess::Running) {
-        m_xvfb.terminate();
-        if (!m_xvfb.waitForFinished(5000))
-            m_xvfb.kill();
-    }
+    const QString failed = m_xvfb.start();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    m_display = m_xvfb.name();
 }
 
 void TestScummVMAdapted::init()
@@ -259,14 +221,14 @@ void TestScummVMAdapted::runAndClose(MainfrmFixture &f, TMainfrm *w, QSize expec
 
     std::optional<ScummVMWindow> shown;
     // A loaded machine may take long to bring the game up.
-    QVERIFY2(QTest::qWaitFor([&] { return (shown = findWindow(m_display)).has_value(); }, 60000),
-        qPrintable(f.boxTexts().join('\n') + '\n' + topWindows(m_display)));
+    QVERIFY2(QTest::qWaitFor([&] { return (shown = m_xvfb.findWindow("Beneath a Steel Sky")).has_value(); }, 60000),
+        qPrintable(f.boxTexts().join('\n') + '\n' + m_xvfb.topWindows()));
     const qint64 pid = windowProcess(m_display, shown->id);
     auto stop = qScopeGuard([pid] { endProcess(pid); });
     // The game sets its mode once it runs; a wrong size is the last one seen.
     (void)QTest::qWaitFor(
         [&] {
-            if (const std::optional<ScummVMWindow> now = findWindow(m_display))
+            if (const std::optional<ScummVMWindow> now = m_xvfb.findWindow("Beneath a Steel Sky"))
                 shown = now;
             return shown->size == expected;
         },

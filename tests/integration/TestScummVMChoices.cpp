@@ -2,6 +2,7 @@
 
 #include "app/OptionsSettings.h"
 #include "common/RealScummVM.h"
+#include "common/TestDisplay.h"
 #include "common/TestEnvironment.h"
 #include "launch/CommandLine.h"
 #include "launch/RunGame.h"
@@ -18,32 +19,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QStandardPaths>
 
 #include <csignal>
 #include <optional>
 
 namespace
 {
-
-// The size of sky's window on a display, as xwininfo lists it.
-std::optional<QSize> skyWindowSize(const QString &display)
-{
-    QProcess p;
-    p.start("xwininfo", { "-display", display, "-root", "-children" });
-    if (!p.waitForFinished(5000))
-        return std::nullopt;
-    static const QRegularExpression line("\"Beneath a Steel Sky\".*?\\s(\\d+)x(\\d+)\\+");
-    const QRegularExpressionMatch m = line.match(QString::fromLocal8Bit(p.readAllStandardOutput()));
-    if (!m.hasMatch())
-        return std::nullopt;
-    return QSize(m.captured(1).toInt(), m.captured(2).toInt());
-}
-
-bool alive(qint64 pid)
-{
-    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
-}
 
 // ScummVM run on its own with the fixture's configuration, no window and
 // no sound, bounded in time; its standard output.
@@ -82,7 +63,6 @@ class TestScummVMChoices : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void saveFolderOnFreshAccount();
     void earlierSectionMoved();
@@ -99,7 +79,10 @@ private:
     // The two games' files side by side in a folder of the fixture's.
     QString twoGameFolder(const MainfrmFixture &f);
 
-    QProcess m_xvfb;
+    // The size of sky's window on the test's display.
+    std::optional<QSize> skyWindowSize() const;
+
+    TestDisplay m_xvfb;
     QString m_display;
 };
 
@@ -110,22 +93,17 @@ void TestScummVMChoices::initTestCase()
     RAVOLT_REQUIRE_INSTALLED(QFileInfo(RealScummVM::skyData()).isDir(), "Beneath a Steel Sky");
     RAVOLT_REQUIRE_INSTALLED(QFileInfo(RealScummVM::queenData()).isDir(), "Flight of the Amazon Queen");
     qputenv("SDL_AUDIODRIVER", "dummy");
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xwininfo").isEmpty())
+    if (!TestDisplay::available())
         return; // the window test skips with its reason
-    m_xvfb.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
-    QVERIFY(m_xvfb.waitForStarted(5000));
-    QVERIFY(QTest::qWaitFor([&] { return m_xvfb.canReadLine() || m_xvfb.state() != QProcess::Running; }, 10000));
-    m_display = ":" + QString::fromLatin1(m_xvfb.readLine().trimmed());
-    QVERIFY2(m_display.size() > 1, "Xvfb gave no display");
+    const QString failed = m_xvfb.start();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    m_display = m_xvfb.name();
 }
 
-void TestScummVMChoices::cleanupTestCase()
+std::optional<QSize> TestScummVMChoices::skyWindowSize() const
 {
-    if (m_xvfb.state() == QProcess::Running) {
-        m_xvfb.terminate();
-        if (!m_xvfb.waitForFinished(5000))
-            m_xvfb.kill();
-    }
+    const std::optional<TestDisplay::Window> window = m_xvfb.findWindow("Beneath a Steel Sky");
+    return window ? std::optional<QSize>(window->size) : std::nullopt;
 }
 
 void TestScummVMChoices::init()
@@ -269,13 +247,13 @@ void TestScummVMChoices::filterUnderOpenGl()
     QCOMPARE(runs.size(), 1);
     const qint64 pid = runs[0]->processId();
     auto stop = qScopeGuard([pid] {
-        if (alive(pid))
+        if (TestSupport::processRunning(pid))
             ::kill(pid_t(pid), SIGKILL);
     });
     QVERIFY(TestSupport::readFile(f.iniPath()).contains("gfx_mode=opengl"));
     // The game sets its mode once it runs; a loaded machine may be slow.
     std::optional<QSize> shown;
-    const bool sized = QTest::qWaitFor([&] { return (shown = skyWindowSize(m_display)) == size; }, 60000);
+    const bool sized = QTest::qWaitFor([&] { return (shown = skyWindowSize()) == size; }, 60000);
     QVERIFY2(shown, "ScummVM showed no window");
     QCOMPARE(*shown, size);
     QVERIFY(sized);
