@@ -47,6 +47,8 @@ private:
     void useServer(const QString &url);
     void publish(const QString &path, const QByteArray &body, bool sign);
     void publishRecorder(const QString &path);
+    // A signed daily build large enough to be cancelled half-way, sent slowly.
+    void publishSlowInstaller();
     QAction *action(const char *name) const { return m_f->window->findChild<QAction *>(name); }
     QMenu *menu(const char *name) const { return m_f->window->findChild<QMenu *>(name); }
     QStringList requestedPaths() const;
@@ -126,6 +128,18 @@ void TestMainfrmDownloads::publishRecorder(const QString &path)
     QDir().mkpath(QFileInfo(file).absolutePath());
     StandInProgram::writeRecorder(file, m_f->record());
     QVERIFY(Minisigner::sign(m_keys.filePath("publisher.key"), file));
+}
+
+void TestMainfrmDownloads::publishSlowInstaller()
+{
+    publishRecorder("/downloads/scummvmwin32.exe");
+    const QString installer = m_f->path("www/downloads/scummvmwin32.exe");
+    QFile f(installer);
+    QVERIFY(f.open(QIODevice::Append));
+    f.write(QByteArray(200000, '#'));
+    f.close();
+    QVERIFY(Minisigner::sign(m_keys.filePath("publisher.key"), installer));
+    useServer(m_server->url("slow-8192-20"));
 }
 
 QStringList TestMainfrmDownloads::requestedPaths() const
@@ -208,15 +222,9 @@ void TestMainfrmDownloads::unsignedBuildIsDeletedAndReported()
 
 void TestMainfrmDownloads::cancelInProgressWindow()
 {
-    publishRecorder("/downloads/scummvmwin32.exe");
-    // A body large enough to be cancelled half-way.
-    const QString installer = m_f->path("www/downloads/scummvmwin32.exe");
-    QFile f(installer);
-    QVERIFY(f.open(QIODevice::Append));
-    f.write(QByteArray(200000, '#'));
-    f.close();
-    QVERIFY(Minisigner::sign(m_keys.filePath("publisher.key"), installer));
-    useServer(m_server->url("slow-8192-20"));
+    publishSlowInstaller();
+    if (QTest::currentTestFailed())
+        return;
 
     WebCopy *copy = m_f->window->findChild<WebCopy *>("WebCopy1");
     QWidget *progressWindow = nullptr;
@@ -304,14 +312,9 @@ void TestMainfrmDownloads::connectErrorIsHandled()
 
 void TestMainfrmDownloads::closingMainWindowCancelsAndEnds()
 {
-    publishRecorder("/downloads/scummvmwin32.exe");
-    const QString installer = m_f->path("www/downloads/scummvmwin32.exe");
-    QFile f(installer);
-    QVERIFY(f.open(QIODevice::Append));
-    f.write(QByteArray(200000, '#'));
-    f.close();
-    QVERIFY(Minisigner::sign(m_keys.filePath("publisher.key"), installer));
-    useServer(m_server->url("slow-8192-20"));
+    publishSlowInstaller();
+    if (QTest::currentTestFailed())
+        return;
     m_f->window->show();
     WebCopy *copy = m_f->window->findChild<WebCopy *>("WebCopy1");
     bool closed = false;
